@@ -1,0 +1,32 @@
+#pragma once
+// A subcommand of the command-line tool. Each one lives in its own file and registers
+// itself with a static EnregistrementCommande.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace zel::cli {
+
+struct Commande {
+    QString nom;
+    QString resume;   // one line for the general help
+    QString usage;    // full usage text
+    // Returns the exit status: 0 success, 1 a reason on standard error, 2 bad arguments.
+    std::function<int(const QStringList& arguments)> executer;
+};
+
+std::map<QString, Commande>& Commandes();
+
+struct EnregistrementCommande {
+    explicit EnregistrementCommande(Commande c) {
+        const QString nom = c.nom;
+        Commandes().emplace(nom, std::move(c));
+    }
+};
+
+// Writes text (UTF-8) to standard output or standard error.
+void Ecrire(const QString& texte);
+void EcrireErreur(const QString& texte);
+
+}  // namespace zel::cli

@@ -1,0 +1,56 @@
+// zelnum: the command-line companion of the workbench. It computes with the same code as
+// the windows so that scripts and checks see exactly the numbers the pages show.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "Commande.h"
+
+namespace zel::cli {
+
+std::map<QString, Commande>& Commandes() {
+    static std::map<QString, Commande> commandes;
+    return commandes;
+}
+
+void Ecrire(const QString& texte) {
+    const QByteArray o = texte.toUtf8();
+    std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), stdout);
+}
+
+void EcrireErreur(const QString& texte) {
+    const QByteArray o = texte.toUtf8();
+    std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), stderr);
+}
+
+namespace {
+
+void Aide() {
+    QString t = u"Usage : zelnum COMMANDE [OPTIONS]\n\nCommandes :\n"_qs;
+    for (const auto& [nom, c] : Commandes()) t += u"  "_qs + nom.leftJustified(10) + u" "_qs + c.resume + u"\n"_qs;
+    t += u"\n« zelnum aide COMMANDE » détaille une commande.\n"_qs;
+    Ecrire(t);
+}
+
+}  // namespace
+}  // namespace zel::cli
+
+int main(int argc, char** argv) {
+    using namespace zel::cli;
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args[0] == u"aide"_qs || args[0] == u"--aide"_qs || args[0] == u"--help"_qs ||
+        args[0] == u"-h"_qs) {
+        if (args.size() > 1 && Commandes().count(args[1])) {
+            Ecrire(Commandes().at(args[1]).usage);
+            return 0;
+        }
+        Aide();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const auto it = Commandes().find(args[0]);
+    if (it == Commandes().end()) {
+        EcrireErreur(u"zelnum : commande inconnue « "_qs + args[0] + u" ». Voir « zelnum aide ».\n"_qs);
+        return 2;
+    }
+    return it->second.executer(args.mid(1));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The program's state, created once by main and passed by reference: the two current
+// persons, the flags the dialogs share, the preferences, the folders and the command line.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "persons/Person.h"
+#include "persons/Preferences.h"
+#include "services/Dialogues.h"
+#include "services/Dossiers.h"
+
+namespace zel {
+
+enum Etude : int16_t {
+    EtudeAucune = 0,
+    EtudeNaissance = 1,
+    EtudeAnnee = 2,
+    EtudeCyclesLettres = 3,
+    EtudeAnneeParAnnee = 4,
+    EtudeUnion = 5,
+    EtudeMoisJours = 6,
+    EtudeTextes = 10,
+};
+
+class Contexte {
+public:
+    explicit Contexte(Dialogues& dialogues) : dialogues(dialogues) {}
+
+    Dialogues& dialogues;
+
+    std::array<Person, 2> Personnes;
+    bool SecondePersonne = false;
+    bool NouvellePersonne = false;
+    bool ModeSimplifie = false;
+    bool Annule = false;
+    bool ChargementEnCours = false;
+    bool AbandonDemande = false;
+    int16_t EtudeDemandee = EtudeAucune;
+    int16_t SortieCourante = 1;  // 1 screen, 2 printer, 3 text export
+    int16_t MethodeActive = 0;   // 0 first method, 1 second method
+
+    Preferences preferences;
+    Dossiers dossiers;
+    QString ligneCommande;  // the program's arguments joined by blanks
+
+    // Check marks of the calculation-mode menus ("Calculs complets", "Calculs simplifiés").
+    bool MenCompletCoche = false;
+    bool MenSimplifieCoche = false;
+    // Called whenever the check marks change, so the main window can follow them.
+    std::function<void()> surMarquesCalcul;
+};
+
+// Sets the first person's kind to 0 or 2 and moves the check mark; -1 only removes both
+// marks; any other kind does nothing.
+void CocherTypeCalcul(Contexte& ctx, int16_t type);
+
+}  // namespace zel

@@ -1,0 +1,36 @@
+#pragma once
+// Every message, question and file dialog of the program goes through this interface: the
+// application shows Qt dialogs, tests script the answers and read back every text shown.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zel {
+
+enum class Boutons { Ok, OuiNon, OuiNonAnnuler, ReessayerAnnuler, OkAnnuler };
+enum class Reponse { Ok, Oui, Non, Annuler, Reessayer };
+enum class Icone { Aucune, Information, Question, Attention, Erreur };
+
+struct OptionsFichier {
+    QString titre;
+    QString filtre;        // "Fichier Numérologie (*.num)|*.num" style: label|pattern pairs
+    QString nomInitial;    // folder + name, or a pattern
+    bool doitExister = false;           // Open: the file must exist
+    bool confirmerRemplacement = false; // Save: the dialog asks before replacing
+};
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+    virtual void message(const QString& texte, const QString& titre = {},
+                         Icone icone = Icone::Aucune) = 0;
+    virtual Reponse question(const QString& texte, const QString& titre, Boutons boutons,
+                             Icone icone = Icone::Question) = 0;
+    // Empty when cancelled.
+    virtual std::optional<QString> ouvrirFichier(const OptionsFichier& options) = 0;
+    virtual std::optional<QString> enregistrerFichier(const OptionsFichier& options) = 0;
+    virtual std::optional<QString> saisirTexte(const QString& invite, const QString& titre,
+                                               const QString& defaut) = 0;
+};
+
+}  // namespace zel
