@@ -1,0 +1,82 @@
+#include "services/Chemins.h"
+
+#include "services/Texte.h"
+
+namespace zel {
+
+QString AjouterBarre(const QString& dossier) {
+    if (dossier.isEmpty() || EstSeparateur(dossier.back())) return dossier;
+    return dossier + u'/';
+}
+
+CheminSepare SeparerChemin(const QString& chemin) {
+    qsizetype dernier = -1;
+    for (qsizetype i = chemin.size() - 1; i >= 0; --i) {
+        if (EstSeparateur(chemin[i])) {
+            dernier = i;
+            break;
+        }
+    }
+    CheminSepare r;
+    r.nom = RemplacerTout(OterBlancs(chemin.mid(dernier + 1)), u" ."_qs, u"."_qs);
+    if (dernier >= 0) r.dossier = AjouterBarre(OterBlancs(chemin.left(dernier + 1)));
+    return r;
+}
+
+Racine RacineChemin(const QString& p) {
+    Racine r;
+    // A POSIX absolute path: its root is "/".
+    if (p.startsWith(u'/') && !p.startsWith(u"//"_qs)) {
+        r.ok = true;
+        r.racine = u"/"_qs;
+        return r;
+    }
+    qsizetype premier = -1;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (EstSeparateur(p[i])) {
+            premier = i;
+            break;
+        }
+    }
+    const int position = static_cast<int>(premier) + 1;  // counted from 1
+    if (position == 3) {
+        if (p[1] != u':') return r;
+        r.racine = p.left(3);
+    } else if (position == 2) {
+        return r;
+    } else if (position == 1) {
+        // A network share: two separators, the server, a separator, the share.
+        if (p.size() < 2 || !EstSeparateur(p[1])) return r;
+        qsizetype troisieme = -1;
+        for (qsizetype i = 2; i < p.size(); ++i) {
+            if (EstSeparateur(p[i])) {
+                troisieme = i;
+                break;
+            }
+        }
+        if (troisieme < 3 || troisieme >= p.size() - 1) return r;
+        if (EstSeparateur(p[troisieme + 1])) return r;
+        qsizetype suivant = -1;
+        for (qsizetype i = troisieme + 1; i < p.size(); ++i) {
+            if (EstSeparateur(p[i])) {
+                suivant = i;
+                break;
+            }
+        }
+        r.racine = suivant >= 0 ? p.left(suivant + 1) : p + u'\\';
+    } else {
+        // No separator, or the first one after position 3.
+        if (p.size() == 1) {
+            r.racine = p + u":\\"_qs;
+        } else if (p.size() >= 2 && p[1] == u':') {
+            r.racine = p.left(2) + u'\\';
+        } else {
+            return r;
+        }
+    }
+    r.ok = true;
+    r.racine = r.racine.toLower();
+    return r;
+}
+
+}  // namespace zel

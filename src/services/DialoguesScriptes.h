@@ -1,0 +1,44 @@
+#pragma once
+// Dialogues that answer from a queue and remember every text shown: the tests' face of the
+// program, and the command-line tool's (which never waits for a user).
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "services/Dialogues.h"
+
+namespace zel {
+
+class DialoguesScriptes : public Dialogues {
+public:
+    struct Affiche {
+        QString genre;  // "message", "question", "ouvrir", "enregistrer", "saisie"
+        QString texte;  // the message, or the dialog's title
+        QString titre;
+        OptionsFichier options;
+    };
+
+    // Queued answers, taken in order; when a queue is empty the default answer applies
+    // (Annuler for questions, cancel for file dialogs and input boxes).
+    std::deque<Reponse> reponses;
+    std::deque<std::optional<QString>> fichiers;
+    std::deque<std::optional<QString>> saisies;
+
+    std::vector<Affiche> affiches;
+
+    QStringList messages() const;  // texts of the messages and questions, in order
+
+    void message(const QString& texte, const QString& titre, Icone icone) override;
+    Reponse question(const QString& texte, const QString& titre, Boutons boutons,
+                     Icone icone) override;
+    std::optional<QString> ouvrirFichier(const OptionsFichier& options) override;
+    std::optional<QString> enregistrerFichier(const OptionsFichier& options) override;
+    std::optional<QString> saisirTexte(const QString& invite, const QString& titre,
+                                       const QString& defaut) override;
+
+private:
+    std::optional<QString> prendreFichier();
+};
+
+}  // namespace zel
