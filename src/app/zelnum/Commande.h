@@ -14,6 +14,9 @@ struct Commande {
     QString usage;    // full usage text
     // Returns the exit status: 0 success, 1 a reason on standard error, 2 bad arguments.
     std::function<int(const QStringList& arguments)> executer;
+    // Commands that lay out text or print need fonts: they run under a QGuiApplication
+    // (offscreen unless a display platform is asked for).
+    bool besoinGraphique = false;
 };
 
 std::map<QString, Commande>& Commandes();

@@ -1,6 +1,10 @@
 // zelnum: the command-line companion of the workbench. It computes with the same code as
 // the windows so that scripts and checks see exactly the numbers the pages show.
 #include <QCoreApplication>
+#ifdef ZEL_AVEC_GUI
+#include <QGuiApplication>
+#endif
+#include <memory>
 #include <cstdio>
 
 #include "Commande.h"
@@ -36,8 +40,17 @@ void Aide() {
 
 int main(int argc, char** argv) {
     using namespace zel::cli;
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    std::unique_ptr<QCoreApplication> app;
+    const auto it = args.isEmpty() ? Commandes().end() : Commandes().find(args[0]);
+#ifdef ZEL_AVEC_GUI
+    if (it != Commandes().end() && it->second.besoinGraphique) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+#endif
+    if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
     if (args.isEmpty() || args[0] == u"aide"_qs || args[0] == u"--aide"_qs || args[0] == u"--help"_qs ||
         args[0] == u"-h"_qs) {
         if (args.size() > 1 && Commandes().count(args[1])) {
@@ -47,7 +60,6 @@ int main(int argc, char** argv) {
         Aide();
         return args.isEmpty() ? 2 : 0;
     }
-    const auto it = Commandes().find(args[0]);
     if (it == Commandes().end()) {
         EcrireErreur(u"zelnum : commande inconnue « "_qs + args[0] + u" ». Voir « zelnum aide ».\n"_qs);
         return 2;
