@@ -10,9 +10,13 @@ inline constexpr char MasqueVoyelles[] = "1...1...1.....1.....1...1.";
 inline constexpr char TablePlans[] = "02311300203010203222331232";
 inline constexpr char TableTypes[] = "01220121010221011011121110";
 
-inline bool EstLettre(QChar c) { return c >= u'A' && c <= u'Z'; }
+inline bool EstLettre(QChar c) {
+    return c >= u'A' && c <= u'Z';
+}
 // Rank 1..26 of a letter A..Z.
-inline int RangLettre(QChar c) { return c.unicode() - u'A' + 1; }
+inline int RangLettre(QChar c) {
+    return c.unicode() - u'A' + 1;
+}
 
 // The value (1..9), or the rank (1..26) when `ordinale` is set. `lettre` is in A..Z.
 int ValeurLettre(QChar lettre, bool ordinale);
