@@ -1,5 +1,7 @@
 #include "persons/Contexte.h"
 
+#include "services/LigneCommande.h"
+
 namespace zel {
 
 void CocherTypeCalcul(Contexte& ctx, int16_t type) {
@@ -18,6 +20,21 @@ void CocherTypeCalcul(Contexte& ctx, int16_t type) {
             return;
     }
     if (ctx.surMarquesCalcul) ctx.surMarquesCalcul();
+}
+
+void DefinirArguments(Contexte& ctx, const QStringList& arguments) {
+    ctx.arguments = arguments;
+    ctx.ligneCommande = JoindreArguments(arguments);
+}
+
+void NettoyerEtQuitter(Contexte& ctx) {
+    auto fermetures = std::move(ctx.fermetureFichiers);
+    ctx.fermetureFichiers.clear();
+    for (auto& fermer : fermetures) {
+        if (fermer) fermer();
+    }
+    SupprimerFichiersTemporaires(ctx.dossiers, ctx.dialogues);
+    if (ctx.terminerProgramme) ctx.terminerProgramme();
 }
 
 }  // namespace zel

@@ -2,9 +2,11 @@
 // The program's state, created once by main and passed by reference: the two current
 // persons, the flags the dialogs share, the preferences, the folders and the command line.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "persons/Person.h"
 #include "persons/Preferences.h"
@@ -25,7 +27,7 @@ enum Etude : int16_t {
 };
 
 class Contexte {
-public:
+  public:
     explicit Contexte(Dialogues& dialogues) : dialogues(dialogues) {}
 
     Dialogues& dialogues;
@@ -44,13 +46,30 @@ public:
     Preferences preferences;
     Dossiers dossiers;
     QString ligneCommande;  // the program's arguments joined by blanks
+    QStringList arguments;  // the same arguments one by one (DefinirArguments sets both)
+    // The working directory when the program was started: a relative person file named on
+    // the command line is found from there, although the program then works elsewhere.
+    QString dossierInitial;
 
     // Check marks of the calculation-mode menus ("Calculs complets", "Calculs simplifiés").
     bool MenCompletCoche = false;
     bool MenSimplifieCoche = false;
     // Called whenever the check marks change, so the main window can follow them.
     std::function<void()> surMarquesCalcul;
+
+    // Files held open for the whole run (the data lock) register how to close them here;
+    // NettoyerEtQuitter runs them first.
+    std::vector<std::function<void()>> fermetureFichiers;
+    // Unloads the windows and ends the event loop; set by the application.
+    std::function<void()> terminerProgramme;
 };
+
+// Sets `arguments` and `ligneCommande` from the program's arguments (without its own name).
+void DefinirArguments(Contexte& ctx, const QStringList& arguments);
+
+// The one way the program ends: closes the files held open, deletes the local folder's
+// "*.tmp" files (a folder that cannot be listed is reported), then ends the program.
+void NettoyerEtQuitter(Contexte& ctx);
 
 // Sets the first person's kind to 0 or 2 and moves the check mark; -1 only removes both
 // marks; any other kind does nothing.

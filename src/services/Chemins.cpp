@@ -2,6 +2,9 @@
 
 #include "services/Texte.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace zel {
 
 QString AjouterBarre(const QString& dossier) {
@@ -63,7 +66,8 @@ Racine RacineChemin(const QString& p) {
                 break;
             }
         }
-        r.racine = suivant >= 0 ? p.left(suivant + 1) : p + u'\\';
+        // Without a separator after the share, one in the path's own style closes the root.
+        r.racine = suivant >= 0 ? p.left(suivant + 1) : p + p[troisieme];
     } else {
         // No separator, or the first one after position 3.
         if (p.size() == 1) {
@@ -77,6 +81,54 @@ Racine RacineChemin(const QString& p) {
     r.ok = true;
     r.racine = r.racine.toLower();
     return r;
+}
+
+QString CheminSansCasse(const QString& chemin) {
+    if (chemin.isEmpty()) return {};
+    if (QFileInfo::exists(chemin)) return chemin;
+    // Walk the components from the start, keeping those that exist as written and looking
+    // the others up in their folder.
+    QString fait;
+    qsizetype debut = 0;
+    if (EstSeparateur(chemin[0])) {
+        fait = u"/"_qs;
+        while (debut < chemin.size() && EstSeparateur(chemin[debut])) ++debut;
+    }
+    while (debut < chemin.size()) {
+        qsizetype fin = debut;
+        while (fin < chemin.size() && !EstSeparateur(chemin[fin])) ++fin;
+        const QString composant = chemin.mid(debut, fin - debut);
+        QString suivant = fait + composant;
+        if (!QFileInfo::exists(suivant)) {
+            const QDir dossier(fait.isEmpty() ? u"."_qs : fait);
+            const QStringList entrees = dossier.entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot);
+            QString trouve;
+            for (const QString& e : entrees) {
+                if (e.compare(composant, Qt::CaseInsensitive) == 0) {
+                    trouve = e;
+                    break;
+                }
+            }
+            if (trouve.isEmpty()) return {};
+            suivant = fait + trouve;
+        }
+        fait = suivant;
+        while (fin < chemin.size() && EstSeparateur(chemin[fin])) ++fin;
+        if (fin > debut + composant.size() && fin <= chemin.size()) fait += u'/';
+        debut = fin;
+    }
+    return fait;
+}
+
+bool FichierExisteSansCasse(const QString& chemin) {
+    const QString trouve = CheminSansCasse(chemin);
+    return !trouve.isEmpty() && QFileInfo(trouve).isFile();
+}
+
+QString CheminEcritureSansCasse(const QString& chemin) {
+    const QString trouve = CheminSansCasse(chemin);
+    return !trouve.isEmpty() && QFileInfo(trouve).isFile() ? trouve : chemin;
 }
 
 }  // namespace zel

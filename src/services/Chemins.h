@@ -4,7 +4,9 @@
 
 namespace zel {
 
-inline bool EstSeparateur(QChar c) { return c == u'/' || c == u'\\'; }
+inline bool EstSeparateur(QChar c) {
+    return c == u'/' || c == u'\\';
+}
 
 // Appends "/" to a non-empty text that does not end with a separator.
 QString AjouterBarre(const QString& dossier);
@@ -21,5 +23,17 @@ struct Racine {
     QString racine;  // lower case: "c:\", "\\serveur\partage\", "/"
 };
 Racine RacineChemin(const QString& chemin);
+
+// Files are found without regard to case, as users of the program have always named them
+// ("Perso1.Dat", "perso1.dat"). Returns the path of the existing entry whose components
+// match those of `chemin` (an exact match first), or an empty text when there is none.
+QString CheminSansCasse(const QString& chemin);
+
+// True when CheminSansCasse finds a regular file.
+bool FichierExisteSansCasse(const QString& chemin);
+
+// The path to write `chemin` to: an existing file of the same name in another case is
+// written over rather than doubled; otherwise `chemin` itself.
+QString CheminEcritureSansCasse(const QString& chemin);
 
 }  // namespace zel

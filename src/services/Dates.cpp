@@ -7,7 +7,9 @@ namespace zel {
 namespace {
 
 // Int(x) of the calendar formulas: the largest whole number not above x.
-long long Ent(double x) { return static_cast<long long>(std::floor(x)); }
+long long Ent(double x) {
+    return static_cast<long long>(std::floor(x));
+}
 
 }  // namespace
 

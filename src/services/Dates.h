@@ -18,8 +18,8 @@ struct DateCalculee {
 };
 
 Jour NomJour(int numero);
-QString NomMois(int mois);                  // empty outside 1..12
-int JoursDansMois(int mois, int annee);     // 0 outside 1..12
+QString NomMois(int mois);               // empty outside 1..12
+int JoursDansMois(int mois, int annee);  // 0 outside 1..12
 int NumeroJour(int jour, int mois, int annee);
 DateCalculee DateDuNumero(int numero);
 

@@ -13,14 +13,14 @@ enum class Icone { Aucune, Information, Question, Attention, Erreur };
 
 struct OptionsFichier {
     QString titre;
-    QString filtre;        // "Fichier Numérologie (*.num)|*.num" style: label|pattern pairs
-    QString nomInitial;    // folder + name, or a pattern
-    bool doitExister = false;           // Open: the file must exist
-    bool confirmerRemplacement = false; // Save: the dialog asks before replacing
+    QString filtre;            // "Fichier Numérologie (*.num)|*.num" style: label|pattern pairs
+    QString nomInitial;        // folder + name, or a pattern
+    bool doitExister = false;  // Open: the file must exist
+    bool confirmerRemplacement = false;  // Save: the dialog asks before replacing
 };
 
 class Dialogues {
-public:
+  public:
     virtual ~Dialogues() = default;
     virtual void message(const QString& texte, const QString& titre = {},
                          Icone icone = Icone::Aucune) = 0;

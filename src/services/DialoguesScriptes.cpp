@@ -14,8 +14,7 @@ void DialoguesScriptes::message(const QString& texte, const QString& titre, Icon
     affiches.push_back({u"message"_qs, texte, titre, {}});
 }
 
-Reponse DialoguesScriptes::question(const QString& texte, const QString& titre, Boutons,
-                                    Icone) {
+Reponse DialoguesScriptes::question(const QString& texte, const QString& titre, Boutons, Icone) {
     affiches.push_back({u"question"_qs, texte, titre, {}});
     if (reponses.empty()) return Reponse::Annuler;
     const Reponse r = reponses.front();

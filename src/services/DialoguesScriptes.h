@@ -11,7 +11,7 @@
 namespace zel {
 
 class DialoguesScriptes : public Dialogues {
-public:
+  public:
     struct Affiche {
         QString genre;  // "message", "question", "ouvrir", "enregistrer", "saisie"
         QString texte;  // the message, or the dialog's title
@@ -37,7 +37,7 @@ public:
     std::optional<QString> saisirTexte(const QString& invite, const QString& titre,
                                        const QString& defaut) override;
 
-private:
+  private:
     std::optional<QString> prendreFichier();
 };
 

@@ -1,0 +1,452 @@
+#include "persons/FichiersPersonne.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <limits>
+#include <optional>
+
+#include "persons/EnregistrementPersonne.h"
+#include "services/Chemins.h"
+#include "services/Encodage1252.h"
+#include "services/LigneCommande.h"
+#include "services/Texte.h"
+
+namespace zel {
+namespace {
+
+constexpr int32_t CouleurGrise = 8421504;
+constexpr int32_t CouleurNoire = 0;
+constexpr int32_t CouleurRougeClair = 255;
+constexpr int32_t CouleurBleuClair = 16711680;
+constexpr int NombreLignesPreferences = 15;
+// The preferences file is a few hundred bytes; anything beyond this is not ours to read.
+constexpr qint64 TailleMaxPreferences = 1 << 20;
+
+bool PourSecondePersonne(const Contexte& ctx) {
+    return ctx.EtudeDemandee == EtudeUnion;
+}
+
+QString LibelleChamp(const Person& personne, int i) {
+    switch (i) {
+        case 0:
+            return personne.TypeSaisie == SaisieMorale ? u"Nom ou raison sociale"_qs
+                                                       : u"Nom de famille (de naissance)"_qs;
+        case 1:
+            return u"Prénom usuel"_qs;
+        default:
+            return QString::number(i) + u"me Prénom"_qs;
+    }
+}
+
+// The characters of a text that a person file cannot hold, each once.
+QString CaracteresNonRepresentables(const QString& texte) {
+    QString r;
+    for (QChar c : texte) {
+        if (!RepresentableEnWindows1252(QString(c)) && !r.contains(c)) r += c;
+    }
+    return r;
+}
+
+// Why the record cannot be written as typed; empty when it can.
+QString RaisonNonEnregistrable(const Person& personne) {
+    for (int i = 0; i < static_cast<int>(personne.Noms.size()); ++i) {
+        const QString champ = personne.Noms[static_cast<size_t>(i)].left(LongueurNom);
+        const QString manques = CaracteresNonRepresentables(champ);
+        if (manques.isEmpty()) continue;
+        return u"La personne ne peut pas être enregistrée : le champ « "_qs +
+               LibelleChamp(personne, i) + u" » contient un caractère qu'un fichier "_qs +
+               u"Numérologie ne peut pas conserver (« "_qs + manques +
+               u" »).\r\nRemplacez-le, puis enregistrez à nouveau."_qs;
+    }
+    return {};
+}
+
+QString TexteErreurEcriture(const QFileDevice& f) {
+    switch (f.error()) {
+        case QFileDevice::OpenError:
+        case QFileDevice::PermissionsError:
+            return u"le fichier ne peut pas être créé ou ouvert en écriture (dossier absent ou protégé ?)"_qs;
+        case QFileDevice::WriteError:
+        case QFileDevice::ResourceError:
+            return u"l'écriture a échoué (disque plein ou retiré ?)"_qs;
+        case QFileDevice::RenameError:
+            return u"le fichier n'a pas pu remplacer l'ancien"_qs;
+        default:
+            return u"erreur du système de fichiers"_qs;
+    }
+}
+
+// Writes the bytes whole or not at all. Returns an empty text on success, else the reason.
+QString EcrireEntier(const QString& chemin, const QByteArray& octets) {
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) return TexteErreurEcriture(f);
+    if (f.write(octets) != octets.size()) {
+        const QString raison = TexteErreurEcriture(f);
+        f.cancelWriting();
+        return raison;
+    }
+    if (!f.commit()) return TexteErreurEcriture(f);
+    return {};
+}
+
+// Numbers are written the old way: a blank in place of the sign when not negative, and one
+// blank after the number.
+QString NombrePreferences(qint64 v) {
+    return (v < 0 ? u"-"_qs : u" "_qs) + QString::number(v < 0 ? -v : v) + u' ';
+}
+
+// A whole number alone on its line, within [min, max]; nothing when the line is damaged.
+std::optional<qint64> LireNombre(const QString& ligne, qint64 min, qint64 max) {
+    const QString t = ligne.trimmed();
+    if (t.isEmpty() || t.size() > 20) return std::nullopt;
+    qsizetype i = (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    for (qsizetype j = i; j < t.size(); ++j) {
+        if (t[j] < u'0' || t[j] > u'9') return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok || v < min || v > max) return std::nullopt;
+    return v;
+}
+
+QStringList LignesDuFichier(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString texte = DepuisWindows1252(f.read(TailleMaxPreferences));
+    // Lines end with CR LF; a lone CR or LF (a file edited elsewhere) ends a line too.
+    QStringList lignes;
+    QString courante;
+    bool enCours = false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u'\r' || c == u'\n') {
+            lignes << courante;
+            courante.clear();
+            enCours = false;
+            if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n') ++i;
+        } else {
+            courante += c;
+            enCours = true;
+        }
+        if (lignes.size() >= NombreLignesPreferences) break;
+    }
+    if (enCours && lignes.size() < NombreLignesPreferences) lignes << courante;
+    return lignes;
+}
+
+}  // namespace
+
+bool LireFichierPersonne(const QString& chemin, Person& cible, QString* erreur) {
+    const QString trouve = CheminSansCasse(chemin);
+    if (trouve.isEmpty() || !QFileInfo(trouve).isFile()) return false;
+    QFile f(trouve);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erreur)
+            *erreur = u"Le fichier "_qs + chemin + u" ne peut pas être ouvert : accès refusé."_qs;
+        return false;
+    }
+    const QByteArray octets = f.read(TailleEnregistrement);
+    const auto personne = DecoderPersonne(octets);
+    if (!personne) {
+        // A record cut short would leave part of the previous person in place: refuse it.
+        if (erreur) {
+            *erreur = u"Le fichier "_qs + chemin + u" est incomplet : il compte "_qs +
+                      QString::number(octets.size()) + u" octet"_qs +
+                      (octets.size() > 1 ? u"s"_qs : QString()) + u" au lieu des "_qs +
+                      QString::number(TailleEnregistrement) +
+                      u" d'une fiche de personne.\r\nIl n'a pas été lu."_qs;
+        }
+        return false;
+    }
+    cible = *personne;
+    return true;
+}
+
+bool LireFichierPersonne(const QString& chemin, Person& cible, Dialogues& dialogues) {
+    QString erreur;
+    const bool lu = LireFichierPersonne(chemin, cible, &erreur);
+    if (!erreur.isEmpty()) dialogues.message(erreur, QString(), Icone::Attention);
+    return lu;
+}
+
+QString NomFichierPersonne(const Person& personne, int n, const QString& extension) {
+    QString s = OterBlancs(personne.nom(0).left(30));
+    if (personne.TypeSaisie != SaisieMorale) {
+        s = u' ' + s.toLower();
+        for (qsizetype i = 1; i < s.size(); ++i) {
+            if (s[i - 1] == u' ') s[i] = s[i].toUpper();
+        }
+        s += personne.nom(1).left(std::max(n, 0));
+        s += personne.nom(2).left(1);
+        s = OterBlancs(s);
+    }
+    // A name is never a path: a separator typed in a name would write the file elsewhere.
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (EstSeparateur(s[i])) s[i] = u'-';
+    }
+    if (s.isEmpty()) s = u"Sans_Nom"_qs;
+    return s + extension;
+}
+
+bool OuvrirFichierPersonne(Contexte& ctx) {
+    Preferences& p = ctx.preferences;
+    OptionsFichier options;
+    options.titre = ctx.SecondePersonne ? u"Nom fichier du 2me intervenant (Annuler si Nouveau)"_qs
+                                        : u"Sélectionner un fichier"_qs;
+    options.filtre = FiltreFichiersPersonne;
+    options.doitExister = true;
+    if (p.FichierPersonne1.isEmpty()) p.FichierPersonne1 = u"*.num"_qs;
+    if (ctx.SecondePersonne && !p.FichierPersonne2.isEmpty()) {
+        options.nomInitial = p.DossierPersonne2 + p.FichierPersonne2;
+    } else if (!ctx.SecondePersonne && !p.FichierPersonne1.isEmpty()) {
+        options.nomInitial = p.DossierPersonne1 + p.FichierPersonne1;
+    }
+    const auto choisi = ctx.dialogues.ouvrirFichier(options);
+    if (!choisi) return false;
+    const CheminSepare parties = SeparerChemin(*choisi);
+    if (PourSecondePersonne(ctx)) {
+        p.DossierPersonne2 = parties.dossier;
+        p.FichierPersonne2 = parties.nom;
+    } else {
+        p.DossierPersonne1 = parties.dossier;
+        p.FichierPersonne1 = parties.nom;
+    }
+    return true;
+}
+
+bool ChargerPersonne1(Contexte& ctx) {
+    Preferences& p = ctx.preferences;
+    if (p.FichierPersonne1.isEmpty()) return false;
+    const QString chemin = CheminSansCasse(p.DossierPersonne1 + p.FichierPersonne1);
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return false;
+
+    // Read first: a damaged file changes nothing, not even the remembered preferences.
+    Person lue = ctx.Personnes[0];
+    if (!LireFichierPersonne(chemin, lue, ctx.dialogues)) return false;
+
+    const QString dossier = p.DossierPersonne1;
+    EcrirePreferences(ctx);
+    p.DossierPersonne1 = dossier;
+
+    ctx.Personnes[0] = lue;
+    CocherTypeCalcul(ctx, ctx.Personnes[0].TypeSaisie);
+    ctx.NouvellePersonne = false;
+    return true;
+}
+
+bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
+    // A name the file cannot hold would come back changed: refuse before asking anything.
+    const QString refus = RaisonNonEnregistrable(personne);
+    if (!refus.isEmpty()) {
+        ctx.dialogues.message(refus, QString(), Icone::Attention);
+        return false;
+    }
+
+    Preferences& p = ctx.preferences;
+    const bool seconde = PourSecondePersonne(ctx);
+    QString nom = NomFichierPersonne(personne, 1, u".num"_qs);
+    QString dossier = seconde ? p.DossierPersonne2 : p.DossierPersonne1;
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) dossier.clear();
+    dossier = AjouterBarre(dossier);
+    QString cible = dossier + nom;
+
+    if (mode != -1) {
+        const QString existant = CheminSansCasse(cible);
+        if (!existant.isEmpty()) {
+            const Reponse r =
+                ctx.dialogues.question(u"Le fichier "_qs + dossier + nom + u" existe déjà."_qs +
+                                           u'\r' + u"Voulez-vous le remplacer ?"_qs,
+                                       QString(), Boutons::OuiNonAnnuler, Icone::Question);
+            if (r == Reponse::Oui) {
+                cible = existant;  // the same file, whatever the case of its name
+            } else if (r == Reponse::Non) {
+                nom = NomFichierPersonne(personne, 99, u".num"_qs);
+                mode = -1;
+            } else {
+                return false;
+            }
+        }
+    }
+
+    if (mode == -1) {
+        OptionsFichier options;
+        options.titre = u"Enregistrer Sous.."_qs;
+        options.filtre = FiltreFichiersPersonne;
+        options.nomInitial = dossier + nom;
+        options.confirmerRemplacement = true;
+        const auto choisi = ctx.dialogues.enregistrerFichier(options);
+        if (!choisi) return false;
+        const CheminSepare parties = SeparerChemin(*choisi);
+        if (parties.nom.isEmpty()) return false;
+        dossier = parties.dossier;
+        nom = parties.nom;
+        if (!nom.contains(u'.')) nom += u".num"_qs;
+        cible = CheminEcritureSansCasse(dossier + nom);
+    }
+
+    Person ecrite = personne;
+    ecrite.Enregistre = -1;
+    const QString raison = EcrireEntier(cible, EncoderPersonne(ecrite));
+    if (!raison.isEmpty()) {
+        ctx.dialogues.message(u"La personne n'a pas été enregistrée dans le fichier "_qs + cible +
+                                  u" : "_qs + raison + u'.',
+                              QString(), Icone::Erreur);
+        return false;
+    }
+    personne.Enregistre = -1;
+
+    const CheminSepare ecrit = SeparerChemin(cible);
+    if (seconde) {
+        p.FichierPersonne2 = ecrit.nom;
+        p.DossierPersonne2 = ecrit.dossier;
+    } else {
+        p.FichierPersonne1 = ecrit.nom;
+        p.DossierPersonne1 = ecrit.dossier;
+    }
+    EcrirePreferences(ctx);
+    return true;
+}
+
+QString CheminPreferences(const Dossiers& dossiers) {
+    if (dossiers.DossierDonnees.isEmpty()) return {};
+    return CheminEcritureSansCasse(AjouterBarre(dossiers.DossierDonnees) + NomFichierPreferences);
+}
+
+bool LirePreferences(Contexte& ctx) {
+    Preferences& p = ctx.preferences;
+    const Dossiers& d = ctx.dossiers;
+    p.DossierPersonne1 = d.DossierDonnees;
+    p.DossierPersonne2 = d.DossierDonnees;
+
+    const QString chemin = CheminPreferences(d);
+    const bool present = !chemin.isEmpty() && QFileInfo(chemin).isFile();
+    if (present) {
+        p.CouleurTraits = CouleurGrise;
+        p.CouleurTexte = CouleurNoire;
+        p.CouleurAccent = CouleurRougeClair;
+        const QStringList lignes = LignesDuFichier(chemin);
+        // Each line gives its value when it is there and readable, else its default.
+        const auto ligne = [&](int numero) -> std::optional<QString> {
+            if (numero > lignes.size()) return std::nullopt;
+            return OterBlancs(lignes[numero - 1]);
+        };
+        const auto couleur = [&](int numero, int32_t defaut) {
+            const auto l = ligne(numero);
+            if (!l) return defaut;
+            const auto v = LireNombre(*l, std::numeric_limits<int32_t>::min(),
+                                      std::numeric_limits<int32_t>::max());
+            return v ? static_cast<int32_t>(*v) : defaut;
+        };
+        const auto court = [&](int numero, int16_t defaut) {
+            const auto l = ligne(numero);
+            if (!l) return defaut;
+            const auto v = LireNombre(*l, std::numeric_limits<int16_t>::min(),
+                                      std::numeric_limits<int16_t>::max());
+            return v ? static_cast<int16_t>(*v) : defaut;
+        };
+
+        p.DossierPersonne1 = ligne(1).value_or(d.DossierDonnees);
+        p.FichierPersonne1 = ligne(2).value_or(QString());
+        p.NomPolice = ligne(3).value_or(QString());
+        if (p.NomPolice.isEmpty()) p.NomPolice = u"Courier"_qs;
+        p.CouleurTraits = couleur(4, CouleurGrise);
+        p.CouleurTexte = couleur(5, CouleurNoire);
+        p.CouleurAccent = couleur(6, CouleurRougeClair);
+        p.CouleurAccent2 = couleur(7, p.CouleurAccent2);
+        p.DossierPersonne2 = ligne(8).value_or(d.DossierDonnees);
+        p.FichierPersonne2 = ligne(9).value_or(QString());
+        p.PositionLecon = court(10, p.PositionLecon);
+        p.EtudeCourte = court(11, 0);
+        p.EssencesOrdinales = court(12, 0);
+        p.DossierSauvegarde = ligne(13).value_or(p.DossierSauvegarde);
+        p.TeinteMethode2 = court(14, p.TeinteMethode2);
+        p.TousPrenoms = court(15, p.TousPrenoms);
+    }
+
+    if (p.CouleurAccent2 == 0) {
+        p.CouleurAccent = CouleurRougeClair;
+        p.CouleurAccent2 = CouleurBleuClair;
+    }
+
+    // A person folder inside the program's folder, or gone since, is not kept.
+    for (QString* dossier : {&p.DossierPersonne1, &p.DossierPersonne2}) {
+        if (dossier->isEmpty() || (!d.DossierProgramme.isEmpty() &&
+                                   dossier->toUpper().contains(d.DossierProgramme.toUpper()))) {
+            *dossier = d.DossierDonnees;
+        }
+        if (dossier->isEmpty() || !QFileInfo(*dossier).isDir()) *dossier = d.DossierProgramme;
+    }
+    return present;
+}
+
+bool EcrirePreferences(Contexte& ctx) {
+    Preferences& p = ctx.preferences;
+    const Dossiers& d = ctx.dossiers;
+    p.DossierPersonne1 = d.DossierDonnees;
+    p.DossierPersonne2 = d.DossierDonnees;
+    // Never in whatever the working directory is.
+    if (d.DossierDonnees.isEmpty()) return false;
+
+    const QString fin = u"\r\n"_qs;
+    QString texte;
+    for (const QString& ligne :
+         {p.DossierPersonne1, p.FichierPersonne1, p.NomPolice, NombrePreferences(p.CouleurTraits),
+          NombrePreferences(p.CouleurTexte), NombrePreferences(p.CouleurAccent),
+          NombrePreferences(p.CouleurAccent2), p.DossierPersonne2, p.FichierPersonne2,
+          NombrePreferences(p.PositionLecon), NombrePreferences(p.EtudeCourte),
+          NombrePreferences(p.EssencesOrdinales), p.DossierSauvegarde,
+          NombrePreferences(p.TeinteMethode2), NombrePreferences(p.TousPrenoms)}) {
+        texte += ligne + fin;
+    }
+    bool ok = EcrireEntier(CheminPreferences(d), VersWindows1252(texte)).isEmpty();
+
+    // The snapshot is never read by the program; a person it cannot hold is not written.
+    const Person& premiere = ctx.Personnes[0];
+    if (RaisonNonEnregistrable(premiere).isEmpty()) {
+        const QString dernier =
+            CheminEcritureSansCasse(AjouterBarre(d.DossierDonnees) + NomFichierDernier);
+        ok = EcrireEntier(dernier, EncoderPersonne(premiere)).isEmpty() && ok;
+    } else {
+        ok = false;
+    }
+    return ok;
+}
+
+void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
+    const Preferences& p = ctx.preferences;
+    if (!p.FichierPersonne1.isEmpty() &&
+        FichierExisteSansCasse(p.DossierPersonne1 + p.FichierPersonne1)) {
+        if (LireFichierPersonne(p.DossierPersonne1 + p.FichierPersonne1, ctx.Personnes[0])) {
+            Person& premiere = ctx.Personnes[0];
+            premiere.JourPrevision = static_cast<int16_t>(aujourdhui.day());
+            premiere.MoisPrevision = static_cast<int16_t>(aujourdhui.month());
+            premiere.AnneePrevision = static_cast<int16_t>(aujourdhui.year());
+            CocherTypeCalcul(ctx, premiere.TypeSaisie);
+        }
+    }
+    if (!p.DossierPersonne2.isEmpty() && !p.FichierPersonne2.isEmpty() &&
+        FichierExisteSansCasse(p.DossierPersonne2 + p.FichierPersonne2)) {
+        LireFichierPersonne(p.DossierPersonne2 + p.FichierPersonne2, ctx.Personnes[1]);
+    }
+}
+
+bool FichierDeLigneCommande(Contexte& ctx) {
+    const QStringList arguments = ctx.arguments.isEmpty() && !ctx.ligneCommande.isEmpty()
+                                      ? QStringList{ctx.ligneCommande}
+                                      : ctx.arguments;
+    QString chemin = FichierPersonneDesArguments(arguments);
+    if (chemin.isEmpty()) return false;
+    if (QDir::isRelativePath(chemin) && !chemin.contains(u":\\"_qs) &&
+        !ctx.dossierInitial.isEmpty()) {
+        chemin = QDir(ctx.dossierInitial).absoluteFilePath(chemin);
+    }
+    const CheminSepare parties = SeparerChemin(chemin);
+    ctx.preferences.DossierPersonne1 = parties.dossier;
+    ctx.preferences.FichierPersonne1 = parties.nom;
+    return true;
+}
+
+}  // namespace zel

@@ -1,0 +1,309 @@
+#include "services/Dossiers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "services/Chemins.h"
+#include "services/LigneCommande.h"
+#include "services/ProgrammesExternes.h"
+#include "services/Texte.h"
+
+namespace zel {
+namespace {
+
+const QString FinDeLigne = u"\r\n"_qs;
+
+// A folder of the user's own: created when missing, like the system does for its standard
+// folders.
+QString DossierCree(const QString& chemin) {
+    if (chemin.isEmpty()) return {};
+    if (!QDir().mkpath(chemin)) return {};
+    return AjouterBarre(QDir::cleanPath(chemin));
+}
+
+// A system folder: used when it is there, never created by the program.
+QString DossierExistant(const QString& chemin) {
+    return QFileInfo(chemin).isDir() ? AjouterBarre(chemin) : QString();
+}
+
+QString PremierDossierDonneesSysteme() {
+    const QStringList dossiers =
+        qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
+    for (const QString& d : dossiers) {
+        if (QDir::isAbsolutePath(d)) return d;
+    }
+    return u"/usr/local/share"_qs;
+}
+
+// The product folder inside a base folder; no base, no folder (never a path relative to
+// whatever the working directory happens to be).
+QString DossierProduit(const QString& base, const QString& nom) {
+    if (base.isEmpty()) return {};
+    return AjouterBarre(base) + nom + u'/';
+}
+
+// "$$=" names the data folder as a file pattern: a folder given with its trailing separator
+// must hold at least one ordinary file.
+bool MotifTrouveFichier(const QString& motif) {
+    const CheminSepare parties = SeparerChemin(motif);
+    const QString dossier = parties.dossier.isEmpty() ? u"."_qs : parties.dossier;
+    const QString filtre = parties.nom.isEmpty() ? u"*"_qs : parties.nom;
+    const QDir d(dossier);
+    if (!d.exists()) return false;
+    return !d.entryList({filtre}, QDir::Files, QDir::Name).isEmpty();
+}
+
+QString TexteErreur(QFileDevice::FileError erreur) {
+    switch (erreur) {
+        case QFileDevice::NoError:
+            return u"aucune erreur signalée"_qs;
+        case QFileDevice::ReadError:
+            return u"erreur de lecture"_qs;
+        case QFileDevice::WriteError:
+            return u"erreur d'écriture (disque plein ou protégé ?)"_qs;
+        case QFileDevice::OpenError:
+            return u"le fichier ne peut pas être ouvert"_qs;
+        case QFileDevice::PermissionsError:
+            return u"accès refusé"_qs;
+        case QFileDevice::RemoveError:
+            return u"le fichier ne peut pas être supprimé"_qs;
+        case QFileDevice::CopyError:
+            return u"la copie a échoué"_qs;
+        case QFileDevice::RenameError:
+            return u"le fichier ne peut pas être renommé"_qs;
+        default:
+            return u"erreur du système de fichiers"_qs;
+    }
+}
+
+}  // namespace
+
+QString DossierSpecial(int numero) {
+    switch (numero) {
+        case DossierDocuments:
+            return DossierCree(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        case DossierDonneesItinerantes:
+            return DossierCree(
+                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        case DossierDonneesLocales:
+            return DossierCree(
+                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+        case DossierDonneesCommunes:
+            return DossierCree(PremierDossierDonneesSysteme());
+        case DossierSystemeRacine:
+            return DossierExistant(u"/usr/"_qs);
+        case DossierSystemeProgrammes:
+            return DossierExistant(u"/usr/bin/"_qs);
+        case DossierProgrammesInstalles:
+            return DossierExistant(u"/opt/"_qs);
+        default:
+            return {};
+    }
+}
+
+bool CreerDossiers(const QString& dossier) {
+    if (dossier.isEmpty()) return false;
+    const QString complet = AjouterBarre(dossier);
+    for (qsizetype i = 0; i < complet.size(); ++i) {
+        if (!EstSeparateur(complet[i])) continue;
+        const QString partie = complet.left(i);
+        if (partie.isEmpty() || QFileInfo(partie).isDir()) continue;
+        QDir().mkdir(partie);  // a failure shows in the final test
+    }
+    return QFileInfo(complet).isDir();
+}
+
+QString DossierDonneesProgramme(const QString& dossierExecutable) {
+    const QString installe = QDir(dossierExecutable).filePath(u"../share/zelvor-numerologie"_qs);
+    if (QFileInfo(installe).isDir()) return AjouterBarre(QDir::cleanPath(installe));
+    return AjouterBarre(QDir::cleanPath(dossierExecutable));
+}
+
+void DossierDuProgramme(Dossiers& dossiers, const QStringList& arguments,
+                        const QString& dossierExecutable) {
+    QString executable = dossierExecutable;
+    if (executable.isEmpty()) {
+        executable = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                  : QDir::currentPath();
+    }
+    dossiers.DossierProgramme = DossierDonneesProgramme(executable);
+    if (FichierPersonneDesArguments(arguments).isEmpty()) {
+        for (const QString& brut : arguments) {
+            const QString a = SansGuillemets(brut);
+            if (QDir::isAbsolutePath(a) && QFileInfo(a).isDir()) {
+                dossiers.DossierProgramme = AjouterBarre(a);
+                break;
+            }
+        }
+    }
+    VersDossierProgramme(dossiers);
+}
+
+bool VersDossierProgramme(const Dossiers& dossiers) {
+    return !dossiers.DossierProgramme.isEmpty() && QDir::setCurrent(dossiers.DossierProgramme);
+}
+
+bool VersDossierDonnees(const Dossiers& dossiers) {
+    return !dossiers.DossierDonnees.isEmpty() && QDir::setCurrent(dossiers.DossierDonnees);
+}
+
+SuiteProgramme PreparerDossiers(Dossiers& dossiers, Dialogues& dialogues,
+                                const QString& ligneCommande, bool nomPrecedent, bool creation,
+                                const SourceDossiersSpeciaux& source) {
+    const QString& nom = nomPrecedent ? NomProduitPrecedent : NomProduit;
+
+    dossiers.DossierWindows = source(DossierSystemeRacine);
+    dossiers.DossierSysteme = source(DossierSystemeProgrammes);
+    dossiers.DossierProgrammes = source(DossierProgrammesInstalles);
+    const QString baseCommune = source(DossierDonneesCommunes);
+    const QString baseUtilisateur = source(DossierDonneesItinerantes);
+    const QString baseLocale = source(DossierDonneesLocales);
+    const QString documents = source(DossierDocuments);
+
+    // Documents kept under the programs folder are not the user's to write: use the
+    // per-user data folder instead.
+    QString baseDocuments = documents;
+    if (baseDocuments.isEmpty() ||
+        (!dossiers.DossierProgrammes.isEmpty() &&
+         baseDocuments.toUpper().contains(dossiers.DossierProgrammes.toUpper()))) {
+        baseDocuments = baseUtilisateur;
+    }
+
+    const qsizetype switchDonnees = ligneCommande.indexOf(u"$$="_qs);
+    if (switchDonnees >= 0) {
+        const QString donne = OterBlancs(ligneCommande.mid(switchDonnees + 3));
+        if (!donne.isEmpty() && MotifTrouveFichier(donne)) {
+            baseDocuments = SeparerChemin(donne).dossier;
+            if (baseDocuments.isEmpty()) baseDocuments = AjouterBarre(QDir::currentPath());
+        } else {
+            dialogues.message(u"Incorrect directory :"_qs + FinDeLigne + donne, documents,
+                              Icone::Erreur);
+            return SuiteProgramme::Terminer;
+        }
+    }
+
+    dossiers.DossierCommun = DossierProduit(baseCommune, nom);
+    dossiers.DossierUtilisateur = DossierProduit(baseUtilisateur, nom);
+    dossiers.DossierLocal = DossierProduit(baseLocale, nom);
+    dossiers.DossierDonnees = DossierProduit(baseDocuments, nom);
+
+    if (creation) {
+        for (QString* d : {&dossiers.DossierCommun, &dossiers.DossierUtilisateur,
+                           &dossiers.DossierLocal, &dossiers.DossierDonnees}) {
+            if (!CreerDossiers(*d)) *d = dossiers.DossierProgramme;
+        }
+    }
+
+    TrouverProgrammesExternes(dossiers);
+
+    if (ligneCommande.contains(u"VLKR"_qs, Qt::CaseInsensitive)) {
+        dialogues.message(u"Dossiers:"_qs + FinDeLigne + u"Mes Documents="_qs +
+                              dossiers.DossierDonnees + FinDeLigne + u"Data="_qs +
+                              dossiers.DossierUtilisateur + FinDeLigne + u"Temp="_qs +
+                              dossiers.DossierLocal,
+                          QString());
+        dialogues.message(dossiers.DossierWindows + FinDeLigne + dossiers.DossierSysteme +
+                              FinDeLigne + u"AppPath="_qs + dossiers.DossierProgramme,
+                          QString());
+    }
+    return SuiteProgramme::Continuer;
+}
+
+bool ContientFichiers(const QString& dossier) {
+    if (dossier.isEmpty()) return false;
+    const QDir d(dossier);
+    return d.exists() && !d.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+}
+
+DossiersPrecedents SonderDossiersPrecedents(const Dossiers& anciens) {
+    DossiersPrecedents r;
+    if (ContientFichiers(anciens.DossierDonnees)) r.documents = anciens.DossierDonnees;
+    if (ContientFichiers(anciens.DossierCommun)) r.commun = anciens.DossierCommun;
+    if (ContientFichiers(anciens.DossierUtilisateur)) r.utilisateur = anciens.DossierUtilisateur;
+    return r;
+}
+
+void DeplacerDossiersPrecedents(const DossiersPrecedents& anciens, const Dossiers& dossiers,
+                                Dialogues& dialogues) {
+    constexpr int tous =
+        AttributNormal | AttributLectureSeule | AttributCache | AttributSysteme | AttributArchive;
+    if (!anciens.documents.isEmpty())
+        CopierDossier(anciens.documents, dossiers.DossierDonnees, AttributNormal, false, dialogues);
+    if (!anciens.commun.isEmpty())
+        CopierDossier(anciens.commun, dossiers.DossierCommun, tous, true, dialogues);
+    if (!anciens.utilisateur.isEmpty())
+        CopierDossier(anciens.utilisateur, dossiers.DossierUtilisateur, tous, true, dialogues);
+}
+
+bool CopierDossier(const QString& source, const QString& destination, int attributs, bool deplacer,
+                   Dialogues& dialogues) {
+    if (source.isEmpty() || destination.isEmpty()) return false;
+    const QString src = AjouterBarre(source);
+    const QString dst = AjouterBarre(destination);
+    const QDir dossier(src);
+    if (!dossier.exists()) return false;
+    if (!QFileInfo(src).isReadable()) {
+        dialogues.message(u"Le dossier "_qs + src + u" ne peut pas être lu : accès refusé."_qs,
+                          QString(), Icone::Erreur);
+        return false;
+    }
+    // Only ordinary files are taken: pipes, sockets and devices are never copied.
+    QDir::Filters filtres = QDir::Files;
+    if (attributs & AttributCache) filtres |= QDir::Hidden;
+    QStringList noms = dossier.entryList(filtres, QDir::Name);
+    if (noms.size() > 500) noms = noms.mid(0, 500);
+
+    int copies = 0;
+    for (const QString& nom : noms) {
+        const QString de = src + nom;
+        const QString vers = dst + nom;
+        if (!CheminSansCasse(vers).isEmpty() || !QFileInfo::exists(de)) continue;
+        QFile fichier(de);
+        if (!fichier.copy(vers)) {
+            dialogues.message(u"Le fichier "_qs + de + u" n'a pas pu être copié vers "_qs + dst +
+                                  u" : "_qs + TexteErreur(fichier.error()) + u'.',
+                              QString(), Icone::Erreur);
+            continue;
+        }
+        QFile::setPermissions(vers, QFile::permissions(de));
+        ++copies;
+    }
+
+    if (copies > 0 && copies == noms.size() && deplacer) {
+        for (const QString& nom : noms) {
+            const QString de = src + nom;
+            if (!QFileInfo::exists(de)) continue;
+            QFile fichier(de);
+            fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner);
+            if (!fichier.remove()) {
+                dialogues.message(u"Le fichier "_qs + de + u" n'a pas pu être supprimé : "_qs +
+                                      TexteErreur(fichier.error()) + u'.',
+                                  QString(), Icone::Erreur);
+            }
+        }
+    }
+    return copies > 0;
+}
+
+void SupprimerFichiersTemporaires(const Dossiers& dossiers, Dialogues& dialogues) {
+    // Without a local folder there is nothing of ours to delete (and never the working
+    // directory's files).
+    if (dossiers.DossierLocal.isEmpty()) return;
+    const QFileInfo info(dossiers.DossierLocal);
+    if (!info.exists()) return;
+    if (!info.isDir() || !info.isReadable()) {
+        dialogues.message(u"Les fichiers temporaires du dossier "_qs + dossiers.DossierLocal +
+                              u" ne peuvent pas être listés : "_qs +
+                              (info.isDir() ? u"accès refusé."_qs : u"ce n'est pas un dossier."_qs),
+                          QString(), Icone::Erreur);
+        return;
+    }
+    const QDir dossier(dossiers.DossierLocal);
+    const QStringList noms = dossier.entryList({u"*.tmp"_qs}, QDir::Files);
+    for (const QString& nom : noms) QFile::remove(dossier.filePath(nom));
+}
+
+}  // namespace zel
