@@ -268,7 +268,10 @@ bool CopierDossier(const QString& source, const QString& destination, int attrib
                               QString(), Icone::Erreur);
             continue;
         }
-        QFile::setPermissions(vers, QFile::permissions(de));
+        // The "User" flags describe what the running user may do, not the file's own bits.
+        QFile::setPermissions(
+            vers, QFile::permissions(de) &
+                      ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
         ++copies;
     }
 
@@ -292,7 +295,7 @@ void SupprimerFichiersTemporaires(const Dossiers& dossiers, Dialogues& dialogues
     // Without a local folder there is nothing of ours to delete (and never the working
     // directory's files).
     if (dossiers.DossierLocal.isEmpty()) return;
-    const QFileInfo info(dossiers.DossierLocal);
+    const QFileInfo info(QDir::cleanPath(dossiers.DossierLocal));
     if (!info.exists()) return;
     if (!info.isDir() || !info.isReadable()) {
         dialogues.message(u"Les fichiers temporaires du dossier "_qs + dossiers.DossierLocal +
