@@ -1,0 +1,64 @@
+#pragma once
+// Printing of text pages: a rich-text document page by page with its header bands, and the
+// header band alone for the printouts that lay their pages out themselves.
+#include <QString>
+#include <QStringView>
+#include <QTextDocument>
+#include <cstdint>
+
+#include "surface/PageSurface.h"
+
+namespace zel {
+
+// The printable frame of the current printout, in twips from the printable origin of the
+// page.
+struct CadrePage {
+    double bordGauche = 0;   // left edge of the text
+    double bordHaut = 0;     // top edge of the text
+    double bordDroit = 0;    // right edge of the text
+    double bordBas = 0;      // bottom edge of the text
+    double hautBandeau = 0;  // top of the header band
+    double ligneBas = 0;     // the page height minus the bottom margin
+};
+
+// One printout: the printer it goes to, its frame and the logo of its header bands.
+struct Impression {
+    explicit Impression(PageSurface& imprimante) : imprimante(imprimante) {}
+
+    PageSurface& imprimante;
+    CadrePage cadre;
+    // Base name of the logo picture, found as dossierProgramme + name + ".bmp" without regard
+    // to case; empty: no logo.
+    QString LogoPage;
+    QString dossierProgramme;
+};
+
+// The forced page break written in texts. It is never printed.
+inline constexpr QStringView MarquePage = u"<page>";
+
+// Prints the whole document page by page inside the margins (twips from the paper's edges),
+// each page followed by its header, and returns the final page counter. The caller has opened
+// the printout and ends it (EndDoc) afterwards.
+int16_t ImprimerTexteRiche(Impression& impression, bool avecBandeau, const QTextDocument& boite,
+                           int margeG, int margeH, int margeD, int margeB, const QString& titre,
+                           int16_t NumeroPage);
+
+// Prints the header band of the current page: logo, rule, "Page n" and title in dark green.
+// With avecBandeau false only the title is printed, against the right edge.
+void BandeauPage(Impression& impression, bool avecBandeau, const QString& titre,
+                 int16_t& NumeroPage);
+
+// A title too long for the space left of the logo is cut at the first blank found from 40 %
+// of its length: the first part stays above the rule, the rest goes below it.
+struct TitreCoupe {
+    bool coupe = false;
+    QString avant;  // the whole title when it is not cut
+    QString apres;
+};
+TitreCoupe CouperTitre(const QString& titre);
+
+// The path of the file `nom` in `dossier`, its name matched without regard to case; empty
+// when there is none.
+QString TrouverFichier(const QString& dossier, const QString& nom);
+
+}  // namespace zel

@@ -1,0 +1,124 @@
+#include "interpretation/impression/RenduTexteRiche.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace zel {
+
+RenduTexteRiche::RenduTexteRiche(const QTextDocument& source) : source(source) {}
+
+RenduTexteRiche::~RenduTexteRiche() = default;
+
+void RenduTexteRiche::Liberer() {
+    page.reset();
+    departs.clear();
+}
+
+namespace {
+
+// Characters that would open a new block when inserted; a block's own text never holds them,
+// but the page document must keep exactly the source's character count.
+QString SansSautsDeBloc(QString texte) {
+    for (QChar& c : texte) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            c = u' ';
+    }
+    return texte;
+}
+
+}  // namespace
+
+int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur) {
+    if (!page) page = std::make_unique<QTextDocument>();
+    page->clear();
+    page->setUndoRedoEnabled(false);
+    page->setDefaultFont(source.defaultFont());
+    page->setDefaultTextOption(source.defaultTextOption());
+    page->setIndentWidth(source.indentWidth());
+    page->documentLayout()->setPaintDevice(PeripheriqueTwips());
+    page->setDocumentMargin(0);
+    page->setTextWidth(largeur);
+    departs.clear();
+
+    QTextBlock bloc = source.findBlock(debut);
+    // A range that starts on the end of a paragraph (a page marker written on a line of its
+    // own was just skipped) opens the page with the next paragraph, not with an empty line.
+    if (bloc.isValid() && debut == bloc.position() + bloc.length() - 1) bloc = bloc.next();
+
+    QTextCursor curseur(page.get());
+    for (; bloc.isValid() && bloc.position() < fin; bloc = bloc.next()) {
+        const int a = std::max(debut, bloc.position());
+        const int z = std::min(fin, bloc.position() + bloc.length() - 1);
+        // One edit per block: the layout follows once, not after every fragment.
+        curseur.beginEditBlock();
+        if (departs.empty()) {
+            curseur.setBlockFormat(bloc.blockFormat());
+            curseur.setBlockCharFormat(bloc.charFormat());
+        } else {
+            curseur.insertBlock(bloc.blockFormat(), bloc.charFormat());
+        }
+        departs.push_back(a);
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int fa = std::max(a, f.position());
+            const int fz = std::min(z, f.position() + f.length());
+            if (fa >= fz) continue;
+            const QTextCharFormat format = f.charFormat();
+            if (format.isImageFormat()) {
+                const QUrl nom(format.toImageFormat().name());
+                const QVariant image = source.resource(QTextDocument::ImageResource, nom);
+                if (image.isValid()) page->addResource(QTextDocument::ImageResource, nom, image);
+            }
+            curseur.insertText(SansSautsDeBloc(f.text().mid(fa - f.position(), fz - fa)), format);
+        }
+        curseur.endEditBlock();
+        // Once a block reaches below the rectangle, the page is full: later blocks wait.
+        if (page->documentLayout()->blockBoundingRect(curseur.block()).bottom() > hauteur) {
+            const QTextBlock suivant = bloc.next();
+            return suivant.isValid() && suivant.position() < fin ? suivant.position() : fin;
+        }
+    }
+    return fin;
+}
+
+int RenduTexteRiche::Rendre(PageSurface& surface, int debut, int fin, const QRectF& rectangle) {
+    const int longueur = std::max(0, source.characterCount() - 1);
+    debut = std::clamp(debut, 0, longueur);
+    if (fin < 0 || fin > longueur) fin = longueur;
+    if (fin <= debut) return debut;
+
+    const double hauteur = rectangle.height();
+    const int suite = Composer(debut, fin, rectangle.width(), hauteur);
+    if (departs.empty()) return suite;
+
+    // The lines that fit; the first one always does.
+    int resultat = suite;
+    double basVisible = 0;
+    bool premiere = true;
+    int k = 0;
+    for (QTextBlock b = page->begin(); b.isValid(); b = b.next(), ++k) {
+        const QTextLayout* mise = b.layout();
+        bool plein = false;
+        for (int i = 0; mise && i < mise->lineCount(); ++i) {
+            const QTextLine ligne = mise->lineAt(i);
+            const double bas = mise->position().y() + ligne.y() + ligne.height();
+            if (!premiere && bas > hauteur + 0.01) {
+                resultat = departs[static_cast<size_t>(k)] + ligne.textStart();
+                plein = true;
+                break;
+            }
+            basVisible = bas;
+            premiere = false;
+        }
+        if (plein) break;
+    }
+    surface.ImprimerDocument(*page, rectangle.x(), rectangle.y(), basVisible);
+    return resultat;
+}
+
+}  // namespace zel

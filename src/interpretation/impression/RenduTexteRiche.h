@@ -1,0 +1,40 @@
+#pragma once
+// Printing a rich-text document a page at a time: a range of its characters is laid out into
+// a rectangle of the page, as much as fits, and the caller learns where the next page starts.
+#include <QRectF>
+#include <QTextDocument>
+#include <memory>
+#include <vector>
+
+#include "surface/PageSurface.h"
+
+namespace zel {
+
+class RenduTexteRiche {
+  public:
+    // The document must outlive this object and stay unchanged while it prints.
+    explicit RenduTexteRiche(const QTextDocument& source);
+    ~RenduTexteRiche();
+
+    // Renders the characters from debut up to fin (exclusive; -1 for the end of the text),
+    // with their formatting, into the rectangle (twips on the surface), and returns the index
+    // of the first character that did not fit (fin, or the length of the text, when all did).
+    // Indexes are those of the document's plain text. A page always takes at least one line,
+    // so that a line or a picture taller than the rectangle cannot stop the printing.
+    int Rendre(PageSurface& surface, int debut, int fin, const QRectF& rectangle);
+
+    // Releases the layout kept between pages.
+    void Liberer();
+
+  private:
+    // Builds the page document from the range, block by block, until it is taller than
+    // hauteur; returns the source index where the blocks left out start (fin when none).
+    int Composer(int debut, int fin, double largeur, double hauteur);
+
+    const QTextDocument& source;
+    std::unique_ptr<QTextDocument> page;
+    // For each block of the page document, the source index of its first character.
+    std::vector<int> departs;
+};
+
+}  // namespace zel

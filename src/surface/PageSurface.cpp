@@ -1,0 +1,75 @@
+#include "surface/PageSurface.h"
+
+#include <QImage>
+
+namespace zel {
+
+QColor CouleurPalette(int index) {
+    static const QRgb palette[16] = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+    };
+    if (index < 0 || index > 15) return QColor(palette[0]);
+    return QColor(palette[index]);
+}
+
+QPaintDevice* PeripheriqueTwips() {
+    // 1440 dots per inch written as dots per metre; QImage rounds it back to exactly 1440.
+    static QImage peripherique = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        const int parMetre = qRound(TwipsParPouce / 0.0254);
+        i.setDotsPerMeterX(parMetre);
+        i.setDotsPerMeterY(parMetre);
+        return i;
+    }();
+    return &peripherique;
+}
+
+PageSurface::~PageSurface() = default;
+
+void PageSurface::Print(const QString& texte, bool resteSurLaLigne) {
+    const double x0 = CurrentX;
+    DessinerTexte(texte, CurrentX, CurrentY);
+    const qsizetype derniere = texte.lastIndexOf(u'\n');
+    if (resteSurLaLigne) {
+        // Following lines of a text start under the first one; the pen stays after the last.
+        if (derniere >= 0) CurrentY += TextHeight(texte.left(derniere));
+        CurrentX = x0 + TextWidth(texte.mid(derniere + 1));
+    } else {
+        CurrentX = 0;
+        CurrentY += TextHeight(texte);
+    }
+}
+
+void PageSurface::Line(double x1, double y1, double x2, double y2, std::optional<QColor> couleur) {
+    DessinerLigne(x1, y1, x2, y2, couleur.value_or(ForeColor));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void PageSurface::LineTo(double x2, double y2, std::optional<QColor> couleur) {
+    Line(CurrentX, CurrentY, x2, y2, couleur);
+}
+
+void PageSurface::Box(double x1, double y1, double x2, double y2, std::optional<QColor> couleur) {
+    DessinerRectangle(x1, y1, x2, y2, couleur.value_or(ForeColor));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void PageSurface::Circle(double x, double y, double rayon, std::optional<QColor> couleur) {
+    DessinerCercle(x, y, rayon, couleur.value_or(ForeColor), std::nullopt, std::nullopt);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void PageSurface::Arc(double x, double y, double rayon, std::optional<QColor> couleur, double debut,
+                      double fin) {
+    DessinerCercle(x, y, rayon, couleur.value_or(ForeColor), debut, fin);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+}  // namespace zel

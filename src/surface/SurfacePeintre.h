@@ -1,0 +1,105 @@
+#pragma once
+// The drawing back end of the real targets: a QPainter on a picture (the screen) or on a
+// printer (paper or PDF). Twips become device dots through the device's own resolution.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "surface/PageSurface.h"
+
+class QPrinter;
+
+namespace zel {
+
+class SurfacePeintre : public PageSurface {
+  public:
+    ~SurfacePeintre() override;
+
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    double TextWidth(const QString& texte) override;
+    double TextHeight(const QString& texte) override;
+    void Clear() override;
+    void EndDoc() override;
+    int Resolution() const override;
+    void DessinerImage(const QImage& image, double x, double y, double largeur,
+                       double hauteur) override;
+    void ImprimerDocument(const QTextDocument& document, double x, double y,
+                          double hauteurVisible) override;
+
+    // The font the state describes, as the device resolves it.
+    QFont Police() const;
+
+  protected:
+    SurfacePeintre() = default;
+    // Starts painting on the device; false when the device refuses (a PDF file that cannot
+    // be written, a printer gone).
+    bool Commencer(QPaintDevice* peripherique);
+    // Makes sure the painter is ready before a drawing operation; false: draw nothing.
+    virtual bool Actif();
+
+    void DessinerTexte(const QString& texte, double x, double y) override;
+    void DessinerLigne(double x1, double y1, double x2, double y2, const QColor& couleur) override;
+    void DessinerRectangle(double x1, double y1, double x2, double y2,
+                           const QColor& couleur) override;
+    void DessinerCercle(double x, double y, double rayon, const QColor& couleur,
+                        std::optional<double> debut, std::optional<double> fin) override;
+
+    double EnPointsX(double twips) const { return twips * dpiX / TwipsParPouce; }
+    double EnPointsY(double twips) const { return twips * dpiY / TwipsParPouce; }
+    QPen Crayon(const QColor& couleur) const;
+    QBrush Remplissage() const;
+
+    QPainter peintre;
+    QPaintDevice* peripherique = nullptr;
+    double dpiX = 96;
+    double dpiY = 96;
+};
+
+// The screen picture: a white image kept between repaints.
+class SurfaceImage : public SurfacePeintre {
+  public:
+    // taillePixels: the picture's size; dpi: the screen's dots per inch.
+    explicit SurfaceImage(QSize taillePixels, double dpi = 96);
+
+    const QImage& Image();
+    // A new picture of that size, white; the font and pen state are kept.
+    void Redimensionner(QSize taillePixels);
+
+    void NouvellePage() override;
+    double LargeurPapier() const override { return ScaleWidth(); }
+    double HauteurPapier() const override { return ScaleHeight(); }
+    double DecalageX() const override { return 0; }
+    double DecalageY() const override { return 0; }
+    bool EstPaysage() const override { return image.width() > image.height(); }
+
+  protected:
+    bool Actif() override;
+
+  private:
+    QImage image;
+};
+
+// The printer page (a system printer or a PDF file). The caller sets the printer up (output,
+// paper, orientation) before building the surface; EndDoc ends the job.
+class SurfaceImprimante : public SurfacePeintre {
+  public:
+    explicit SurfaceImprimante(QPrinter& imprimante);
+
+    // False when the printer could not be opened (then nothing is printed).
+    bool EstPrete() const { return prete; }
+
+    void NouvellePage() override;
+    double LargeurPapier() const override;
+    double HauteurPapier() const override;
+    double DecalageX() const override;
+    double DecalageY() const override;
+    bool EstPaysage() const override;
+
+  private:
+    QPrinter& imprimante;
+    bool prete = false;
+};
+
+}  // namespace zel
