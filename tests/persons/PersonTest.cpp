@@ -1,33 +1,97 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "persons/Contexte.h"
+#include "persons/EnregistrementPersonne.h"
 #include "persons/Person.h"
+#include "services/DialoguesScriptes.h"
 
 namespace zel {
 namespace {
 
-TEST(NomPersonne, FormesDuNom) {
+Person Nommee(const QString& famille, const QString& prenom, int16_t type = SaisieComplete) {
     Person p;
-    EXPECT_EQ(NomPersonne(0, p), QString());  // never written: no person
-    p.definirNom(0, u"DUPONT"_qs);
-    p.definirNom(1, u"Jean"_qs);
-    EXPECT_EQ(NomPersonne(0, p), u"Jean * DUPONT"_qs);
-    EXPECT_EQ(NomPersonne(11, p), u"Jean        * DUPONT     "_qs);
-    p.TypeSaisie = SaisieMorale;
-    EXPECT_EQ(NomPersonne(0, p), u"DUPONT"_qs);
+    p.TypeSaisie = type;
+    p.definirNom(0, famille);
+    if (!prenom.isNull()) p.definirNom(1, prenom);
+    return p;
 }
 
-}  // namespace
-}  // namespace zel
+TEST(NomPersonne, FormesDuNom) {
+    const struct {
+        Person personne;
+        int16_t largeur;
+        QString attendu;
+    } cas[] = {
+        {Person(), 0, QString()},  // never written: no person
+        {Nommee(u"DUPONT"_qs, u"Jean"_qs), 0, u"Jean * DUPONT"_qs},
+        {Nommee(u"DUPONT"_qs, u"Jean"_qs), 11, u"Jean        * DUPONT     "_qs},
+        {Nommee(u"  DUPONT  "_qs, u"  Jean "_qs), 0, u"Jean * DUPONT"_qs},
+        {Nommee(u"DUPONT"_qs, u"Jean"_qs, SaisieMorale), 0, u"DUPONT"_qs},
+        {Nommee(u"Soleil et Lune"_qs, u"Ignoré"_qs, SaisieMorale), 3, u"Soleil et Lune"_qs},
+        {Nommee(u"DUPONT"_qs, QString()), 0, u"DUPONT"_qs},
+        {Nommee(u"DUPONT"_qs, u"   "_qs), 8, u"DUPONT  "_qs},
+        {Nommee(QString(), u"Jean"_qs), 0, u"Jean * "_qs},
+        {Nommee(u"X"_qs, u"Jean-Édouard"_qs, SaisieSimplifiee), 0, u"Jean-Édouard * X"_qs},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(NomPersonne(c.largeur, c.personne), c.attendu) << c.attendu.toStdString();
+    }
+}
 
-#include "persons/EnregistrementPersonne.h"
+TEST(CocherTypeCalcul, MarquesDesMenus) {
+    const struct {
+        int16_t type;
+        int16_t typeAvant;
+        int16_t typeApres;
+        bool complet, simplifie;
+        int appels;
+    } cas[] = {
+        {0, 2, 0, true, false, 1},   {2, 0, 2, false, true, 1},
+        {-1, 2, 2, false, false, 1},  // marks removed, record unchanged
+        {3, 2, 2, true, true, 0},     // nothing at all
+        {7, 0, 0, true, true, 0},
+    };
+    for (const auto& c : cas) {
+        DialoguesScriptes d;
+        Contexte ctx(d);
+        ctx.Personnes[0].TypeSaisie = c.typeAvant;
+        ctx.MenCompletCoche = true;
+        ctx.MenSimplifieCoche = true;
+        int appels = 0;
+        ctx.surMarquesCalcul = [&] { ++appels; };
+        CocherTypeCalcul(ctx, c.type);
+        EXPECT_EQ(ctx.Personnes[0].TypeSaisie, c.typeApres) << c.type;
+        EXPECT_EQ(ctx.MenCompletCoche, c.complet) << c.type;
+        EXPECT_EQ(ctx.MenSimplifieCoche, c.simplifie) << c.type;
+        EXPECT_EQ(appels, c.appels) << c.type;
+    }
+}
 
-namespace zel {
-namespace {
+TEST(Person, NomsDesChamps) {
+    Person p;
+    EXPECT_EQ(p.Noms[3], QString(LongueurNom, QChar(0)));
+    p.definirNom(3, u"Élie"_qs);
+    EXPECT_EQ(p.Noms[3].size(), LongueurNom);
+    EXPECT_EQ(p.nom(3), u"Élie"_qs);
+    p.definirNom(3, QString(60, u'a'));
+    EXPECT_EQ(p.Noms[3], QString(LongueurNom, u'a'));
+    p.Noms[4] = u"Ab\0cd"_qs;  // a field damaged in a file: cut at its NUL
+    EXPECT_EQ(p.nom(4), u"Ab"_qs);
+    p.effacerNoms();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(p.Noms[static_cast<size_t>(i)], QString(LongueurNom, u' '));
+        EXPECT_EQ(p.nom(i), QString());
+    }
+    EXPECT_EQ(p.nom(7), QString());
+}
 
 TEST(EnregistrementPersonne, DispositionEtAllerRetour) {
     Person p;
     p.TypeSaisie = SaisieMorale;
     p.definirNom(0, u"Soleil et Lune"_qs);
+    p.definirNom(2, u"Hélène"_qs);
     p.AnneeNaissance = 1984;
     p.AnFinAnnees = -2;
     const QByteArray o = EncoderPersonne(p);
@@ -36,12 +100,38 @@ TEST(EnregistrementPersonne, DispositionEtAllerRetour) {
     EXPECT_EQ(o.mid(2, 6), QByteArray("Soleil"));
     EXPECT_EQ(o[51], ' ');
     EXPECT_EQ(o[52], '\0');  // first name never written
+    EXPECT_EQ(o.mid(102, 7), QByteArray("H\xe9l\xe8ne "));
     EXPECT_EQ(o.mid(356, 2), QByteArray("\xc0\x07", 2));
+    EXPECT_EQ(o.mid(372, 2), QByteArray("\xfe\xff", 2));
     const auto relu = DecoderPersonne(o);
     ASSERT_TRUE(relu);
     EXPECT_EQ(*relu, p);
     EXPECT_EQ(relu->nom(1), QString());
     EXPECT_FALSE(DecoderPersonne(o.left(373)));
+
+    QStringList manques;
+    p.definirNom(1, u"Ωmega"_qs);
+    EncoderPersonne(p, &manques);
+    EXPECT_EQ(manques, QStringList{u"Ωmega"_qs});
+}
+
+TEST(EnregistrementPersonne, FichierDeReference) {
+    QFile f(QStringLiteral(ZEL_FIXTURES "/persons/dupont.num"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto p = DecoderPersonne(f.readAll());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->TypeSaisie, SaisieComplete);
+    EXPECT_EQ(NomPersonne(0, *p), u"Jean * DUPONT"_qs);
+    EXPECT_EQ(p->nom(2), u"Hélène"_qs);
+    EXPECT_EQ(p->nom(3), QString());
+    EXPECT_EQ(p->JourNaissance, 12);
+    EXPECT_EQ(p->MoisNaissance, 3);
+    EXPECT_EQ(p->AnneeNaissance, 1975);
+    EXPECT_EQ(p->AnneePrevision, 2024);
+    EXPECT_EQ(p->Enregistre, -1);
+    EXPECT_EQ(p->AnDebutCycles, 2020);
+    EXPECT_EQ(p->AnFinAnnees, 2026);
+    EXPECT_EQ(EncoderPersonne(*p), (f.seek(0), f.readAll()));
 }
 
 }  // namespace
