@@ -1,0 +1,94 @@
+// The page surface: pen rules on the recording back end, twips to dots and the direction of
+// angles on the painter back end.
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "surface/SurfaceEnregistree.h"
+#include "surface/SurfacePeintre.h"
+
+namespace zel {
+namespace {
+
+TEST(PageSurface, PlumeApresTexteEtTraits) {
+    SurfaceEnregistree s;
+    s.CurrentX = 500;
+    s.CurrentY = 1000;
+    s.Print(u"abc"_qs, true);  // stays on the line, 3 x 100 further
+    EXPECT_DOUBLE_EQ(s.CurrentX, 800);
+    EXPECT_DOUBLE_EQ(s.CurrentY, 1000);
+    s.Print(u"de"_qs, false);  // next line, back to x = 0
+    EXPECT_DOUBLE_EQ(s.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(s.CurrentY, 1200);
+    EXPECT_DOUBLE_EQ(s.elements[1].x1, 800);
+    s.CurrentX = 100;
+    s.Print(u"un\ndeux"_qs, true);  // the pen ends after the last line
+    EXPECT_DOUBLE_EQ(s.CurrentX, 500);
+    EXPECT_DOUBLE_EQ(s.CurrentY, 1400);
+
+    s.ForeColor = Qt::blue;
+    s.Line(10, 20, 30, 40);
+    s.LineTo(50, 60, QColor(Qt::red));
+    s.Circle(70, 80, 5);
+    const auto traits = s.DuGenre(ElementDessine::Trait);
+    ASSERT_EQ(traits.size(), 2u);
+    EXPECT_EQ(traits[0]->couleur, QColor(Qt::blue));
+    EXPECT_DOUBLE_EQ(traits[1]->x1, 30);  // from the end of the previous line
+    EXPECT_DOUBLE_EQ(traits[1]->y1, 40);
+    EXPECT_EQ(traits[1]->couleur, QColor(Qt::red));
+    EXPECT_DOUBLE_EQ(s.CurrentX, 70);  // a circle leaves the pen at its centre
+    EXPECT_EQ(CouleurPalette(12), QColor(255, 0, 0));
+    EXPECT_EQ(CouleurPalette(8), QColor(128, 128, 128));
+    EXPECT_EQ(CouleurPalette(99), QColor(0, 0, 0));
+}
+
+bool Encre(const QImage& i, int x, int y) {
+    return qGray(i.pixel(x, y)) < 200;
+}
+
+TEST(SurfaceImage, TwipsEnPointsSelonLaResolution) {
+    SurfaceImage s(QSize(480, 320), 96);
+    EXPECT_DOUBLE_EQ(s.ScaleWidth(), 7200);  // 480 dots at 96 dpi: 5 inches
+    EXPECT_DOUBLE_EQ(s.ScaleHeight(), 4800);
+    s.Box(1440, 1440, 2880, 2880, QColor(Qt::black));  // one inch square from (96, 96)
+    const QImage& i = s.Image();
+    EXPECT_TRUE(Encre(i, 96, 120));
+    EXPECT_TRUE(Encre(i, 192, 120));
+    EXPECT_TRUE(Encre(i, 120, 192));
+    EXPECT_FALSE(Encre(i, 144, 144));  // not filled
+    EXPECT_FALSE(Encre(i, 90, 120));
+
+    // The upper half of a circle is above its centre, as on paper.
+    SurfaceImage a(QSize(480, 320), 96);
+    a.DrawWidth = 2;
+    a.Arc(2880, 2400, 1440, QColor(Qt::black), 0, std::numbers::pi);
+    const QImage& j = a.Image();
+    EXPECT_TRUE(Encre(j, 192, 160 - 96));
+    EXPECT_FALSE(Encre(j, 192, 160 + 96));
+
+    // A text measures the same in twips whatever the resolution.
+    SurfaceImage fine(QSize(960, 640), 192);
+    for (SurfacePeintre* p :
+         {static_cast<SurfacePeintre*>(&s), static_cast<SurfacePeintre*>(&fine)})
+        p->FontName = u"Arial"_qs, p->FontSize = 12;
+    const double l96 = s.TextWidth(u"Chemin de vie"_qs), l192 = fine.TextWidth(u"Chemin de vie"_qs);
+    EXPECT_NEAR(l96 / l192, 1.0, 0.05);
+    EXPECT_NEAR(s.TextHeight(u"X"_qs) / fine.TextHeight(u"X"_qs), 1.0, 0.1);
+    EXPECT_NEAR(s.TextHeight(u"a\nb"_qs), 2 * s.TextHeight(u"a"_qs), 0.01);
+    // Text is drawn below and right of the pen, inside its measured box.
+    fine.CurrentX = 1440;
+    fine.CurrentY = 1440;
+    const QRectF boite(192, 192, fine.TextWidth(u"XXXX"_qs) * 192 / 1440,
+                       fine.TextHeight(u"XXXX"_qs) * 192 / 1440);
+    fine.Print(u"XXXX"_qs, true);
+    const QImage& k = fine.Image();
+    int dedans = 0, dehors = 0;
+    for (int x = 0; x < k.width(); ++x)
+        for (int y = 0; y < k.height(); ++y)
+            if (Encre(k, x, y)) ++(boite.adjusted(-1, -1, 1, 1).contains(x, y) ? dedans : dehors);
+    EXPECT_GT(dedans, 100);
+    EXPECT_EQ(dehors, 0);
+}
+
+}  // namespace
+}  // namespace zel
