@@ -249,7 +249,7 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
     const bool seconde = PourSecondePersonne(ctx);
     QString nom = NomFichierPersonne(personne, 1, u".num"_qs);
     QString dossier = seconde ? p.DossierPersonne2 : p.DossierPersonne1;
-    if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) dossier.clear();
+    if (!DossierExiste(dossier)) dossier.clear();
     dossier = AjouterBarre(dossier);
     QString cible = dossier + nom;
 
@@ -377,7 +377,7 @@ bool LirePreferences(Contexte& ctx) {
                                    dossier->toUpper().contains(d.DossierProgramme.toUpper()))) {
             *dossier = d.DossierDonnees;
         }
-        if (dossier->isEmpty() || !QFileInfo(*dossier).isDir()) *dossier = d.DossierProgramme;
+        if (!DossierExiste(*dossier)) *dossier = d.DossierProgramme;
     }
     return present;
 }

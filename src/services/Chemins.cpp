@@ -83,8 +83,12 @@ Racine RacineChemin(const QString& p) {
     return r;
 }
 
+bool DossierExiste(const QString& chemin) {
+    return !chemin.isEmpty() && !chemin.contains(QChar(0)) && QFileInfo(chemin).isDir();
+}
+
 QString CheminSansCasse(const QString& chemin) {
-    if (chemin.isEmpty()) return {};
+    if (chemin.isEmpty() || chemin.contains(QChar(0))) return {};
     if (QFileInfo::exists(chemin)) return chemin;
     // Walk the components from the start, keeping those that exist as written and looking
     // the others up in their folder.

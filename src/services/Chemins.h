@@ -29,6 +29,10 @@ Racine RacineChemin(const QString& chemin);
 // match those of `chemin` (an exact match first), or an empty text when there is none.
 QString CheminSansCasse(const QString& chemin);
 
+// True when the text names an existing folder. A text holding a NUL (read from a damaged
+// file) names nothing.
+bool DossierExiste(const QString& chemin);
+
 // True when CheminSansCasse finds a regular file.
 bool FichierExisteSansCasse(const QString& chemin);
 
