@@ -135,18 +135,22 @@ double ValeurBase(const QString& chiffres, int base) {
     unsigned long long v = 0;
     int compte = 0;
     for (QChar c : chiffres) {
-        const int d = c.isDigit() ? c.digitValue()
-                      : (base == 16 && c.toUpper() >= u'A' && c.toUpper() <= u'F')
-                          ? c.toUpper().unicode() - u'A' + 10
-                          : -1;
+        const char16_t u = c.toUpper().unicode();
+        const int d = (u >= u'0' && u <= u'9')   ? u - u'0'
+                      : (u >= u'A' && u <= u'F') ? u - u'A' + 10
+                                                 : -1;
         if (d < 0 || d >= base) break;
-        if (compte < 22) v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        // Past 64 bits the value is no longer exact; it only has to stay finite.
+        if (compte < (base == 16 ? 16 : 21)) {
+            v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        }
         ++compte;
     }
     if (compte == 0) return 0;
-    const int bits = base == 16 ? compte * 4 : compte * 3;
-    if (bits <= 16) return static_cast<int16_t>(static_cast<uint16_t>(v));
-    if (bits <= 32 && v <= 0xFFFFFFFFULL) return static_cast<int32_t>(static_cast<uint32_t>(v));
+    const bool court = base == 16 ? compte <= 4 : compte <= 6;
+    const bool entier32 = base == 16 ? compte <= 8 : compte <= 11;
+    if (court && v <= 0xFFFFULL) return static_cast<int16_t>(static_cast<uint16_t>(v));
+    if (entier32 && v <= 0xFFFFFFFFULL) return static_cast<int32_t>(static_cast<uint32_t>(v));
     return static_cast<double>(v);
 }
 

@@ -15,7 +15,9 @@ QString OterBlancs(const QString& t);
 QString RemplacerTout(const QString& texte, const QString& cherche, const QString& remplace);
 
 // The number at the start of a text: blanks, tabs and line feeds anywhere are skipped; sign,
-// digits, "." and decimals, exponent E or D; &H and &O prefixes. 0 when there is no number.
+// digits, "." and decimals, exponent E or D; &H and &O prefixes (up to four hexadecimal
+// digits make a 16-bit value, so "&HFFFF" is -1). 0 when there is no number; the decimal
+// separator is always ".", whatever the locale. Always a finite number.
 double ValeurTexte(const QString& t);
 
 }  // namespace zel
