@@ -1,0 +1,1113 @@
+#include "interpretation/rtf/LecteurRtf.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "interpretation/rtf/JetonsRtf.h"
+#include "interpretation/rtf/MotsControleRtf.h"
+#include "interpretation/rtf/UnitesRtf.h"
+#include "services/Encodage1252.h"
+
+namespace zel {
+namespace {
+
+using namespace rtf;
+
+// Limits that keep hostile files harmless while leaving real documents untouched.
+constexpr int kProfondeurMax = 256;   // nested groups with a state of their own
+constexpr int kTabulationsMax = 32;   // tab stops of one paragraph
+constexpr size_t kFontesMax = 4096;   // entries of the font table
+constexpr int kCouleursMax = 4096;    // entries of the colour table
+constexpr int kNomFonteMax = 128;     // characters of a font name
+constexpr int32_t kTwipsMax = 31680;  // 22 inches: any indent, spacing or tab stop
+constexpr int32_t kImageTwipsMax = 63360;
+constexpr qint64 kPixelsImageMax = 16 * 1024 * 1024;      // one picture, decoded
+constexpr qint64 kOctetsImagesMax = 256LL * 1024 * 1024;  // all pictures of one reading
+
+int32_t Borner(int32_t v, int32_t bas, int32_t haut) {
+    return std::clamp(v, bas, haut);
+}
+
+const std::array<char16_t, 256>& Table1252() {
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray tous(256, '\0');
+        for (int b = 0; b < 256; ++b) tous[b] = static_cast<char>(b);
+        const QString s = DepuisWindows1252(tous);
+        for (int b = 0; b < 256; ++b) t[b] = s[b].unicode();
+        return t;
+    }();
+    return table;
+}
+
+// Characters a document may hold as text: control characters and the characters Qt reserves
+// for its own structure (frames, objects, paragraph separators) would corrupt the document.
+bool Accepte(char16_t c) {
+    if (c == u'\t') return true;
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;
+    return c != 0xFFFC && c != 0xFDD0 && c != 0xFDD1 && c != 0x2029 && c != 0xFEFF;
+}
+
+// Code page of a font's character set (\fcharset); 0 means the document's own.
+int CodePageDuJeu(int jeu) {
+    switch (jeu) {
+        case 77:
+            return 10000;
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 163:
+            return 1258;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 222:
+            return 874;
+        case 238:
+            return 1250;
+        case 255:
+            return 437;
+        default:
+            return 0;
+    }
+}
+
+QByteArray NomCodePage(int cp) {
+    if (cp >= 1250 && cp <= 1258) return "windows-" + QByteArray::number(cp);
+    switch (cp) {
+        case 437:
+            return "IBM437";
+        case 850:
+            return "IBM850";
+        case 874:
+            return "windows-874";
+        case 932:
+            return "Shift_JIS";
+        case 936:
+            return "GBK";
+        case 949:
+            return "windows-949";
+        case 950:
+            return "Big5";
+        case 10000:
+            return "macintosh";
+        default:
+            return {};
+    }
+}
+
+enum class Destination : uint8_t { Texte, Fontes, Couleurs, Image };
+enum class GenreImage : uint8_t { Aucun, Png, Jpeg, Dib, Autre };
+enum class Famille : uint8_t { Autre, Romaine, Suisse, Moderne };
+
+struct Tabulation {
+    int32_t position = 0;
+    uint8_t genre = 0;  // 0 left, 1 centre, 2 right, 3 decimal
+    bool operator==(const Tabulation&) const = default;
+};
+
+struct FormatParagraphe {
+    uint8_t alignement = 0;  // 0 left, 1 centre, 2 right, 3 justified
+    int32_t gauche = 0, droite = 0, premiere = 0, avant = 0, apres = 0, interligne = 0;
+    bool interligneMultiple = false;
+    bool sautPageAvant = false;
+    uint8_t genreTabSuivant = 0;
+    uint8_t nbTabs = 0;
+    std::array<Tabulation, kTabulationsMax> tabs{};
+    bool operator==(const FormatParagraphe&) const = default;
+};
+
+struct FormatCaractere {
+    int32_t fonte = -1;  // -1: the default font (\deff)
+    int32_t demiPoints = 24;
+    int32_t couleur = 0;  // index in the colour table, 0 = automatic
+    int32_t fond = 0;
+    bool gras = false, italique = false, barre = false;
+    uint8_t soulignement = QTextCharFormat::NoUnderline;
+    int8_t position = 0;  // 1 superscript, -1 subscript
+    bool operator==(const FormatCaractere&) const = default;
+};
+
+struct Etat {
+    Destination destination = Destination::Texte;
+    bool debutDestination = false;  // this group opened its destination
+    bool etoile = false;            // \* seen, waiting for the destination word
+    uint8_t uc = 1;
+    FormatCaractere car;
+    FormatParagraphe par;
+};
+
+struct Fonte {
+    QString nom;
+    Famille famille = Famille::Autre;
+    int jeu = 0;
+};
+
+struct Image {
+    GenreImage genre = GenreImage::Aucun;
+    int32_t largeurVoulue = 0, hauteurVoulue = 0, echelleX = 100, echelleY = 100;
+    QByteArray donnees;
+    int demiOctet = -1;
+};
+
+// A packed DIB (\dibitmap) is a BMP file without its 14-byte file header.
+QByteArray FichierBmp(const QByteArray& dib) {
+    if (dib.size() < 16) return {};
+    const auto* d = reinterpret_cast<const uchar*>(dib.constData());
+    auto lire32 = [d](int o) {
+        return quint32(d[o]) | quint32(d[o + 1]) << 8 | quint32(d[o + 2]) << 16 |
+               quint32(d[o + 3]) << 24;
+    };
+    auto lire16 = [d](int o) { return quint32(d[o]) | quint32(d[o + 1]) << 8; };
+    const quint32 taille = lire32(0);
+    if (taille < 12 || taille > 1024 || taille > quint32(dib.size())) return {};
+    quint32 bits, compression = 0, couleurs = 0, entree = 4;
+    if (taille == 12) {
+        bits = lire16(10);
+        entree = 3;
+    } else {
+        if (dib.size() < 40 || taille < 40) return {};
+        bits = lire16(14);
+        compression = lire32(16);
+        couleurs = lire32(32);
+    }
+    if (couleurs == 0 && bits <= 8) couleurs = 1u << bits;
+    couleurs = std::min<quint32>(couleurs, 256);
+    const quint32 masques = taille == 40 ? (compression == 3 ? 12 : compression == 6 ? 16 : 0) : 0;
+    const quint64 decalage = 14 + quint64(taille) + masques + quint64(couleurs) * entree;
+    const quint64 total = 14 + quint64(dib.size());
+    if (total > 0x7FFFFFFF) return {};
+    QByteArray f;
+    f.reserve(static_cast<qsizetype>(total));
+    auto ecrire32 = [&f](quint32 v) {
+        for (int i = 0; i < 4; ++i) f.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    f.append("BM", 2);
+    ecrire32(static_cast<quint32>(total));
+    ecrire32(0);
+    ecrire32(static_cast<quint32>(std::min<quint64>(decalage, total)));
+    f.append(dib);
+    return f;
+}
+
+class Analyseur {
+  public:
+    explicit Analyseur(QTextCursor& curseur) : curseur_(curseur), pixelsParTwip_(PixelsParTwip()) {
+        pile_.reserve(64);
+        pile_.emplace_back();
+    }
+
+    void Lire(QByteArrayView source);
+
+    // The document's default font, to give the document as its own.
+    QFont PoliceParDefaut() const {
+        QFont police;
+        const auto it = fontes_.find(deff_);
+        if (it != fontes_.end()) police.setFamilies({it->second.nom});
+        police.setPointSizeF(12);
+        return police;
+    }
+
+  private:
+    Etat& E() { return pile_.back(); }
+
+    void Ouvrir();
+    void Fermer();
+    void Mot(const Jeton& j);
+    void Symbole(char c);
+    void Octets(QByteArrayView octets);
+    void Octet(uint8_t b);
+    void Binaire(QByteArrayView octets);
+    void Ignorer();
+    void CommencerDestination(Destination d);
+
+    void Emettre(char16_t c);
+    void EmettreTexte(char16_t c);
+    void PreparerTexte();
+    void ViderOctets();
+    void ViderTexte();
+    void FinParagraphe();
+    void SautDePage();
+    void AppliquerBloc(const Etat& etat);
+
+    void ValiderFonte();
+    void ValiderCouleur();
+    void TerminerImage();
+    QImage DecoderImage(const Image& image);
+
+    int CodePageCourant();
+    QStringDecoder* Decodeur(int cp);
+    QColor Couleur(int32_t index) const;
+    const QTextCharFormat& FormatQt(const FormatCaractere& f);
+    const QTextBlockFormat& FormatBloc(const FormatParagraphe& p, bool sautPage);
+    void TablesModifiees() { cacheCar_.clear(); }
+
+    QTextCursor& curseur_;
+    const double pixelsParTwip_;
+    std::vector<Etat> pile_;
+    int excedent_ = 0;         // groups opened beyond kProfondeurMax, sharing the deepest state
+    int ignorees_ = 0;         // depth inside a destination that is skipped whole
+    int aSauter_ = 0;          // characters still to skip after \uN
+    bool groupeNeuf_ = false;  // nothing read yet since the last opening brace
+
+    int codePage_ = 1252;
+    int32_t deff_ = 0;
+    std::unordered_map<int32_t, Fonte> fontes_;
+    int32_t numeroFonte_ = 0;
+    Fonte fonte_;  // entry being read in the font table
+    std::vector<QColor> couleurs_;
+    int rouge_ = 0, vert_ = 0, bleu_ = 0;
+    bool composante_ = false;
+    Image image_;
+    qint64 octetsImages_ = 0;
+
+    std::map<int, QStringDecoder> decodeurs_;
+    QByteArray octets_;  // bytes of a code page other than 1252, decoded together
+    int codePageOctets_ = 0;
+
+    QString texte_;  // text waiting to be inserted, all in formatTexte_
+    FormatCaractere formatTexte_;
+    bool sautPage_ = false;  // the current block starts a new page
+    bool blocAJour_ = false;
+
+    std::vector<std::pair<FormatCaractere, QTextCharFormat>> cacheCar_;
+    size_t prochainCacheCar_ = 0;
+    FormatParagraphe dernierPar_;
+    bool dernierSaut_ = false;
+    bool blocEnCache_ = false;
+    QTextBlockFormat formatBloc_;
+};
+
+void Analyseur::Lire(QByteArrayView source) {
+    DecoupeurRtf decoupeur(source);
+    for (;;) {
+        const Jeton j = decoupeur.Suivant();
+        if (j.type == TypeJeton::Fin) break;
+        if (ignorees_ > 0) {
+            if (j.type == TypeJeton::OuvertureGroupe) ++ignorees_;
+            if (j.type == TypeJeton::FermetureGroupe) --ignorees_;
+            continue;
+        }
+        if (!octets_.isEmpty() && j.type != TypeJeton::Texte && j.type != TypeJeton::OctetHex)
+            ViderOctets();
+        switch (j.type) {
+            case TypeJeton::OuvertureGroupe:
+                Ouvrir();
+                break;
+            case TypeJeton::FermetureGroupe:
+                Fermer();
+                break;
+            case TypeJeton::MotControle:
+                Mot(j);
+                break;
+            case TypeJeton::Symbole:
+                Symbole(j.symbole);
+                break;
+            case TypeJeton::OctetHex:
+                Octet(j.octet);
+                break;
+            case TypeJeton::Texte:
+                Octets(j.octets);
+                break;
+            case TypeJeton::Binaire:
+                Binaire(j.octets);
+                break;
+            case TypeJeton::Fin:
+                break;
+        }
+        groupeNeuf_ = j.type == TypeJeton::OuvertureGroupe;
+    }
+    ViderOctets();
+    ViderTexte();
+    if (E().destination == Destination::Image && pile_.size() > 1) TerminerImage();
+    if (!blocAJour_) AppliquerBloc(E());
+}
+
+void Analyseur::Ouvrir() {
+    aSauter_ = 0;
+    if (pile_.size() >= kProfondeurMax) {
+        ++excedent_;
+        return;
+    }
+    Etat e = E();
+    e.debutDestination = false;
+    e.etoile = false;
+    pile_.push_back(e);
+}
+
+void Analyseur::Fermer() {
+    aSauter_ = 0;
+    if (excedent_ > 0) {
+        --excedent_;
+        return;
+    }
+    if (pile_.size() <= 1) return;  // a closing brace too many
+    const Etat& e = E();
+    if (e.destination == Destination::Fontes) ValiderFonte();
+    if (e.destination == Destination::Image && e.debutDestination) TerminerImage();
+    if (pile_.size() == 2) {
+        // The document group ends: its last paragraph takes the formatting in force here,
+        // not the one outside the group.
+        ViderTexte();
+        AppliquerBloc(e);
+    }
+    pile_.pop_back();
+}
+
+void Analyseur::Ignorer() {
+    if (excedent_ > 0) {
+        --excedent_;
+    } else if (pile_.size() > 1) {
+        pile_.pop_back();
+    } else {
+        return;  // outside any group there is nothing to skip
+    }
+    ignorees_ = 1;
+}
+
+void Analyseur::CommencerDestination(Destination d) {
+    if (pile_.size() <= 1) return;
+    E().destination = d;
+    E().debutDestination = true;
+}
+
+void Analyseur::Mot(const Jeton& j) {
+    if (aSauter_ > 0) {
+        --aSauter_;
+        return;
+    }
+    const MotControle* m = ChercherMot(j.octets);
+    Etat& e = E();
+    if (e.etoile) {
+        e.etoile = false;
+        if (!m || m->genre != Genre::Destination) {
+            Ignorer();
+            return;
+        }
+    }
+    if (!m) return;
+    const int32_t p = j.aParametre ? j.parametre : m->valeur;
+    const bool actif = !j.aParametre || j.parametre != 0;
+    const Destination d = e.destination;
+    FormatCaractere& c = e.car;
+    FormatParagraphe& par = e.par;
+    switch (m->action) {
+        case Action::Ansi:
+            codePage_ = 1252;
+            break;
+        case Action::Mac:
+            codePage_ = 10000;
+            break;
+        case Action::Pc:
+            codePage_ = 437;
+            break;
+        case Action::Pca:
+            codePage_ = 850;
+            break;
+        case Action::AnsiCpg:
+            codePage_ = p;
+            break;
+        case Action::Deff:
+            deff_ = p;
+            TablesModifiees();
+            break;
+        case Action::Uc:
+            e.uc = static_cast<uint8_t>(Borner(p, 0, 16));
+            break;
+        case Action::Unicode: {
+            const int32_t v = p < 0 ? p + 65536 : p;
+            if (v > 0 && v <= 0xFFFF) Emettre(static_cast<char16_t>(v));
+            aSauter_ = e.uc;
+            break;
+        }
+
+        case Action::TableFontes:
+            CommencerDestination(Destination::Fontes);
+            fonte_ = {};
+            break;
+        case Action::TableCouleurs:
+            CommencerDestination(Destination::Couleurs);
+            rouge_ = vert_ = bleu_ = 0;
+            composante_ = false;
+            break;
+        case Action::Image:
+            CommencerDestination(Destination::Image);
+            image_ = {};
+            break;
+        case Action::ImageTransparente:
+            break;
+        case Action::Ignorer:
+            Ignorer();
+            break;
+
+        case Action::Fonte:
+            if (d == Destination::Fontes) {
+                ValiderFonte();
+                numeroFonte_ = p;
+            } else {
+                c.fonte = p;
+            }
+            break;
+        case Action::JeuCaracteres:
+            if (d == Destination::Fontes) fonte_.jeu = p;
+            break;
+        case Action::FamilleRomaine:
+            if (d == Destination::Fontes) fonte_.famille = Famille::Romaine;
+            break;
+        case Action::FamilleSuisse:
+            if (d == Destination::Fontes) fonte_.famille = Famille::Suisse;
+            break;
+        case Action::FamilleModerne:
+            if (d == Destination::Fontes) fonte_.famille = Famille::Moderne;
+            break;
+        case Action::FamilleAutre:
+            if (d == Destination::Fontes) fonte_.famille = Famille::Autre;
+            break;
+        case Action::Rouge:
+        case Action::Vert:
+        case Action::Bleu:
+            if (d == Destination::Couleurs) {
+                const int v = Borner(p, 0, 255);
+                (m->action == Action::Rouge  ? rouge_
+                 : m->action == Action::Vert ? vert_
+                                             : bleu_) = v;
+                composante_ = true;
+            }
+            break;
+
+        case Action::Plain:
+            c = {};
+            break;
+        case Action::Taille:
+            c.demiPoints = p > 0 ? Borner(p, 2, 3276) : 24;
+            break;
+        case Action::Gras:
+            c.gras = actif;
+            break;
+        case Action::Italique:
+            c.italique = actif;
+            break;
+        case Action::Souligne:
+            c.soulignement = static_cast<uint8_t>(actif ? m->valeur : QTextCharFormat::NoUnderline);
+            break;
+        case Action::SouligneAucun:
+            c.soulignement = QTextCharFormat::NoUnderline;
+            break;
+        case Action::Barre:
+            c.barre = actif;
+            break;
+        case Action::CouleurTexte:
+            c.couleur = Borner(p, 0, kCouleursMax);
+            break;
+        case Action::CouleurFond:
+            c.fond = Borner(p, 0, kCouleursMax);
+            break;
+        case Action::Exposant:
+            c.position = 1;
+            break;
+        case Action::Indice:
+            c.position = -1;
+            break;
+        case Action::SansPosition:
+            c.position = 0;
+            break;
+
+        case Action::Pard:
+            par = {};
+            break;
+        case Action::Gauche:
+            par.alignement = 0;
+            break;
+        case Action::Centre:
+            par.alignement = 1;
+            break;
+        case Action::Droite:
+            par.alignement = 2;
+            break;
+        case Action::Justifie:
+            par.alignement = 3;
+            break;
+        case Action::RetraitGauche:
+            par.gauche = Borner(p, -kTwipsMax, kTwipsMax);
+            break;
+        case Action::RetraitDroit:
+            par.droite = Borner(p, -kTwipsMax, kTwipsMax);
+            break;
+        case Action::RetraitPremiereLigne:
+            par.premiere = Borner(p, -kTwipsMax, kTwipsMax);
+            break;
+        case Action::EspaceAvant:
+            par.avant = Borner(p, 0, kTwipsMax);
+            break;
+        case Action::EspaceApres:
+            par.apres = Borner(p, 0, kTwipsMax);
+            break;
+        case Action::Interligne:
+            par.interligne = Borner(p, -kTwipsMax, kTwipsMax);
+            break;
+        case Action::InterligneMultiple:
+            par.interligneMultiple = p != 0;
+            break;
+        case Action::SautPageAvant:
+            par.sautPageAvant = actif;
+            break;
+        case Action::Tabulation:
+            if (par.nbTabs < kTabulationsMax) {
+                par.tabs[par.nbTabs++] = {Borner(p, 0, kTwipsMax), par.genreTabSuivant};
+            }
+            par.genreTabSuivant = 0;
+            break;
+        case Action::TabulationCentree:
+            par.genreTabSuivant = 1;
+            break;
+        case Action::TabulationDroite:
+            par.genreTabSuivant = 2;
+            break;
+        case Action::TabulationDecimale:
+            par.genreTabSuivant = 3;
+            break;
+
+        case Action::Paragraphe:
+        case Action::Rangee:
+            if (d == Destination::Texte) FinParagraphe();
+            break;
+        case Action::Ligne:
+            EmettreTexte(QChar::LineSeparator);
+            break;
+        case Action::Tab:
+        case Action::Cellule:
+            EmettreTexte(u'\t');
+            break;
+        case Action::Page:
+            if (d == Destination::Texte) SautDePage();
+            break;
+        case Action::CaractereUnicode:
+            Emettre(static_cast<char16_t>(m->valeur));
+            break;
+
+        case Action::Png:
+        case Action::Jpeg:
+        case Action::Dib:
+        case Action::AutreImage:
+            if (d == Destination::Image) {
+                image_.genre = m->action == Action::Png    ? GenreImage::Png
+                               : m->action == Action::Jpeg ? GenreImage::Jpeg
+                               : m->action == Action::Dib  ? GenreImage::Dib
+                                                           : GenreImage::Autre;
+            }
+            break;
+        case Action::LargeurImage:
+        case Action::HauteurImage:
+            break;  // the picture's own size is read from its data
+        case Action::LargeurVoulue:
+            image_.largeurVoulue = Borner(p, 0, kImageTwipsMax);
+            break;
+        case Action::HauteurVoulue:
+            image_.hauteurVoulue = Borner(p, 0, kImageTwipsMax);
+            break;
+        case Action::EchelleX:
+            image_.echelleX = Borner(p, 1, 1000);
+            break;
+        case Action::EchelleY:
+            image_.echelleY = Borner(p, 1, 1000);
+            break;
+    }
+}
+
+void Analyseur::Symbole(char c) {
+    if (aSauter_ > 0) {
+        --aSauter_;
+        return;
+    }
+    switch (c) {
+        case '*':
+            // \* only means something as the first word of a group.
+            if (groupeNeuf_) E().etoile = true;
+            break;
+        case '~':
+            Emettre(0x00A0);
+            break;
+        case '-':
+            Emettre(0x00AD);
+            break;
+        case '_':
+            Emettre(0x2011);
+            break;
+        case '{':
+        case '}':
+        case '\\':
+            Emettre(static_cast<char16_t>(c));
+            break;
+        case '\t':
+            EmettreTexte(u'\t');
+            break;
+        default:
+            break;  // \: \| and the like mark index entries and formulas
+    }
+}
+
+void Analyseur::Octets(QByteArrayView octets) {
+    if (aSauter_ > 0) {
+        const qsizetype saut = std::min<qsizetype>(aSauter_, octets.size());
+        aSauter_ -= static_cast<int>(saut);
+        octets = octets.sliced(saut);
+    }
+    if (octets.isEmpty()) return;
+    const auto& table = Table1252();
+    switch (E().destination) {
+        case Destination::Texte: {
+            const int cp = CodePageCourant();
+            if (cp != 1252) {
+                if (!octets_.isEmpty() && cp != codePageOctets_) ViderOctets();
+                codePageOctets_ = cp;
+                octets_.append(octets);
+                return;
+            }
+            PreparerTexte();
+            for (char o : octets) {
+                const char16_t c = table[static_cast<uchar>(o)];
+                if (Accepte(c)) texte_.append(QChar(c));
+            }
+            blocAJour_ = false;
+            break;
+        }
+        case Destination::Fontes:
+            for (char o : octets) {
+                if (o == ';') {
+                    ValiderFonte();
+                } else {
+                    Emettre(table[static_cast<uchar>(o)]);
+                }
+            }
+            break;
+        case Destination::Couleurs:
+            for (char o : octets) {
+                if (o == ';') ValiderCouleur();
+            }
+            break;
+        case Destination::Image:
+            for (char o : octets) {
+                int v;
+                if (o >= '0' && o <= '9')
+                    v = o - '0';
+                else if (o >= 'a' && o <= 'f')
+                    v = o - 'a' + 10;
+                else if (o >= 'A' && o <= 'F')
+                    v = o - 'A' + 10;
+                else
+                    continue;
+                if (image_.demiOctet < 0) {
+                    image_.demiOctet = v;
+                } else {
+                    image_.donnees.append(static_cast<char>(image_.demiOctet * 16 + v));
+                    image_.demiOctet = -1;
+                }
+            }
+            break;
+    }
+}
+
+void Analyseur::Octet(uint8_t b) {
+    if (aSauter_ > 0) {
+        --aSauter_;
+        return;
+    }
+    const Destination d = E().destination;
+    if (d == Destination::Texte) {
+        const int cp = CodePageCourant();
+        if (cp != 1252) {
+            if (!octets_.isEmpty() && cp != codePageOctets_) ViderOctets();
+            codePageOctets_ = cp;
+            octets_.append(static_cast<char>(b));
+            return;
+        }
+    }
+    if (d == Destination::Texte || d == Destination::Fontes) Emettre(Table1252()[b]);
+}
+
+void Analyseur::Binaire(QByteArrayView octets) {
+    if (aSauter_ > 0) {
+        --aSauter_;
+        return;
+    }
+    if (E().destination == Destination::Image) image_.donnees.append(octets);
+}
+
+void Analyseur::Emettre(char16_t c) {
+    switch (E().destination) {
+        case Destination::Texte:
+            EmettreTexte(c);
+            break;
+        case Destination::Fontes:
+            if (fonte_.nom.size() < kNomFonteMax && Accepte(c) && c != u'\t')
+                fonte_.nom.append(QChar(c));
+            break;
+        default:
+            break;
+    }
+}
+
+void Analyseur::EmettreTexte(char16_t c) {
+    if (E().destination != Destination::Texte || !Accepte(c)) return;
+    PreparerTexte();
+    texte_.append(QChar(c));
+    blocAJour_ = false;
+}
+
+void Analyseur::PreparerTexte() {
+    if (!texte_.isEmpty()) {
+        if (formatTexte_ == E().car) return;
+        ViderTexte();
+    }
+    formatTexte_ = E().car;
+}
+
+void Analyseur::ViderOctets() {
+    if (octets_.isEmpty()) return;
+    const QByteArray octets = std::exchange(octets_, {});
+    QString texte;
+    if (QStringDecoder* decodeur = Decodeur(codePageOctets_)) {
+        texte = decodeur->decode(octets);
+        decodeur->resetState();
+    } else {
+        texte = DepuisWindows1252(octets);
+    }
+    for (QChar c : texte) EmettreTexte(c.unicode());
+}
+
+void Analyseur::ViderTexte() {
+    if (texte_.isEmpty()) return;
+    curseur_.insertText(texte_, FormatQt(formatTexte_));
+    texte_.clear();
+    blocAJour_ = false;
+}
+
+void Analyseur::FinParagraphe() {
+    ViderOctets();
+    ViderTexte();
+    AppliquerBloc(E());
+    curseur_.insertBlock();
+    blocAJour_ = false;
+}
+
+void Analyseur::SautDePage() {
+    ViderOctets();
+    ViderTexte();
+    if (curseur_.positionInBlock() > 0) FinParagraphe();
+    sautPage_ = true;
+    blocAJour_ = false;
+}
+
+void Analyseur::AppliquerBloc(const Etat& etat) {
+    curseur_.setBlockFormat(FormatBloc(etat.par, sautPage_));
+    curseur_.setBlockCharFormat(FormatQt(etat.car));
+    sautPage_ = false;
+    blocAJour_ = true;
+}
+
+void Analyseur::ValiderFonte() {
+    Fonte f = std::exchange(fonte_, {});
+    f.nom = f.nom.trimmed();
+    if (f.nom.isEmpty()) return;
+    if (fontes_.size() < kFontesMax || fontes_.count(numeroFonte_)) {
+        fontes_[numeroFonte_] = std::move(f);
+        TablesModifiees();
+    }
+}
+
+void Analyseur::ValiderCouleur() {
+    if (couleurs_.size() < static_cast<size_t>(kCouleursMax)) {
+        couleurs_.push_back(composante_ ? QColor(rouge_, vert_, bleu_) : QColor());
+        TablesModifiees();
+    }
+    rouge_ = vert_ = bleu_ = 0;
+    composante_ = false;
+}
+
+QImage Analyseur::DecoderImage(const Image& image) {
+    QByteArray donnees;
+    QByteArray format;
+    switch (image.genre) {
+        case GenreImage::Png:
+            donnees = image.donnees;
+            format = "png";
+            break;
+        case GenreImage::Jpeg:
+            donnees = image.donnees;
+            format = "jpeg";
+            break;
+        case GenreImage::Dib:
+            donnees = FichierBmp(image.donnees);
+            format = "bmp";
+            break;
+        default:
+            return {};
+    }
+    if (donnees.isEmpty()) return {};
+    QBuffer tampon(&donnees);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, format);
+    const QSize taille = lecteur.size();
+    if (taille.isValid()) {
+        const qint64 pixels = qint64(taille.width()) * taille.height();
+        if (pixels > kPixelsImageMax || octetsImages_ + 4 * pixels > kOctetsImagesMax) return {};
+    }
+    QImage resultat = lecteur.read();
+    if (resultat.isNull()) return {};
+    const qint64 octets = resultat.sizeInBytes();
+    if (octetsImages_ + octets > kOctetsImagesMax) return {};
+    octetsImages_ += octets;
+    return resultat;
+}
+
+void Analyseur::TerminerImage() {
+    const Image image = std::exchange(image_, {});
+    // Only a picture that stands in the text is shown; one inside a table or skipped part is not.
+    if (pile_.size() < 2 || pile_[pile_.size() - 2].destination != Destination::Texte) return;
+    const QImage contenu = DecoderImage(image);
+    if (contenu.isNull()) return;
+    const QString nom =
+        u"rtf-image:"_qs +
+        QString::fromLatin1(
+            QCryptographicHash::hash(image.donnees, QCryptographicHash::Sha1).toHex());
+    QTextDocument* document = curseur_.document();
+    if (!document) return;
+    document->addResource(QTextDocument::ImageResource, QUrl(nom), contenu);
+    // Shown at the size the author gave it (\picwgoal, \pichgoal, scaled), else at its own.
+    double largeur =
+        image.largeurVoulue > 0 ? image.largeurVoulue * pixelsParTwip_ : contenu.width();
+    double hauteur =
+        image.hauteurVoulue > 0 ? image.hauteurVoulue * pixelsParTwip_ : contenu.height();
+    largeur = std::clamp(largeur * image.echelleX / 100.0, 1.0, 20000.0);
+    hauteur = std::clamp(hauteur * image.echelleY / 100.0, 1.0, 20000.0);
+    ViderOctets();
+    ViderTexte();
+    QTextImageFormat format;
+    format.setName(nom);
+    format.setWidth(largeur);
+    format.setHeight(hauteur);
+    curseur_.insertImage(format);
+    blocAJour_ = false;
+}
+
+int Analyseur::CodePageCourant() {
+    const int32_t numero = E().car.fonte >= 0 ? E().car.fonte : deff_;
+    if (!fontes_.empty()) {
+        const auto it = fontes_.find(numero);
+        if (it != fontes_.end()) {
+            const int cp = CodePageDuJeu(it->second.jeu);
+            if (cp != 0) return cp;
+        }
+    }
+    return codePage_;
+}
+
+QStringDecoder* Analyseur::Decodeur(int cp) {
+    auto it = decodeurs_.find(cp);
+    if (it == decodeurs_.end()) {
+        const QByteArray nom = NomCodePage(cp);
+        it = decodeurs_
+                 .emplace(cp, nom.isEmpty() ? QStringDecoder() : QStringDecoder(nom.constData()))
+                 .first;
+    }
+    return it->second.isValid() ? &it->second : nullptr;
+}
+
+QColor Analyseur::Couleur(int32_t index) const {
+    if (index <= 0 || static_cast<size_t>(index) >= couleurs_.size()) return {};
+    return couleurs_[static_cast<size_t>(index)];
+}
+
+const QTextCharFormat& Analyseur::FormatQt(const FormatCaractere& f) {
+    for (const auto& [cle, format] : cacheCar_) {
+        if (cle == f) return format;
+    }
+    QTextCharFormat q;
+    const auto it = fontes_.find(f.fonte >= 0 ? f.fonte : deff_);
+    if (it != fontes_.end()) {
+        q.setFontFamilies({it->second.nom});
+        switch (it->second.famille) {
+            case Famille::Romaine:
+                q.setFontStyleHint(QFont::Serif);
+                break;
+            case Famille::Suisse:
+                q.setFontStyleHint(QFont::SansSerif);
+                break;
+            case Famille::Moderne:
+                q.setFontStyleHint(QFont::TypeWriter);
+                break;
+            case Famille::Autre:
+                break;
+        }
+    }
+    q.setFontPointSize(f.demiPoints / 2.0);
+    if (f.gras) q.setFontWeight(QFont::Bold);
+    if (f.italique) q.setFontItalic(true);
+    if (f.soulignement != QTextCharFormat::NoUnderline) {
+        q.setUnderlineStyle(static_cast<QTextCharFormat::UnderlineStyle>(f.soulignement));
+    }
+    if (f.barre) q.setFontStrikeOut(true);
+    if (f.position > 0) q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (f.position < 0) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    const QColor texte = Couleur(f.couleur);
+    if (texte.isValid()) q.setForeground(texte);
+    const QColor fond = Couleur(f.fond);
+    if (fond.isValid()) q.setBackground(fond);
+    constexpr size_t kCache = 16;
+    if (cacheCar_.size() < kCache) {
+        cacheCar_.emplace_back(f, q);
+        return cacheCar_.back().second;
+    }
+    prochainCacheCar_ = (prochainCacheCar_ + 1) % kCache;
+    cacheCar_[prochainCacheCar_] = {f, q};
+    return cacheCar_[prochainCacheCar_].second;
+}
+
+const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sautPage) {
+    if (blocEnCache_ && p == dernierPar_ && sautPage == dernierSaut_) return formatBloc_;
+    QTextBlockFormat b;
+    switch (p.alignement) {
+        case 1:
+            b.setAlignment(Qt::AlignHCenter);
+            break;
+        case 2:
+            b.setAlignment(Qt::AlignRight);
+            break;
+        case 3:
+            b.setAlignment(Qt::AlignJustify);
+            break;
+        default:
+            b.setAlignment(Qt::AlignLeft);
+            break;
+    }
+    const double k = pixelsParTwip_;
+    if (p.gauche) b.setLeftMargin(p.gauche * k);
+    if (p.droite) b.setRightMargin(p.droite * k);
+    if (p.premiere) b.setTextIndent(p.premiere * k);
+    if (p.avant) b.setTopMargin(p.avant * k);
+    if (p.apres) b.setBottomMargin(p.apres * k);
+    if (p.interligne != 0) {
+        if (p.interligneMultiple && p.interligne > 0) {
+            b.setLineHeight(p.interligne * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        } else if (p.interligne > 0) {
+            b.setLineHeight(p.interligne * k, QTextBlockFormat::MinimumHeight);
+        } else {
+            b.setLineHeight(-p.interligne * k, QTextBlockFormat::FixedHeight);
+        }
+    }
+    if (p.nbTabs > 0) {
+        QList<QTextOption::Tab> tabs;
+        for (int i = 0; i < p.nbTabs; ++i) {
+            const auto& t = p.tabs[static_cast<size_t>(i)];
+            const auto type = t.genre == 1   ? QTextOption::CenterTab
+                              : t.genre == 2 ? QTextOption::RightTab
+                              : t.genre == 3 ? QTextOption::DelimiterTab
+                                             : QTextOption::LeftTab;
+            tabs.append(
+                QTextOption::Tab(t.position * k, type, t.genre == 3 ? QChar(u',') : QChar()));
+        }
+        b.setTabPositions(tabs);
+    }
+    if (sautPage || p.sautPageAvant) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    formatBloc_ = b;
+    dernierPar_ = p;
+    dernierSaut_ = sautPage;
+    blocEnCache_ = true;
+    return formatBloc_;
+}
+
+void InsererTexteBrut(QByteArrayView octets, QTextCursor& curseur) {
+    QString texte = DepuisWindows1252(octets.toByteArray());
+    texte.replace(u"\r\n"_qs, u"\n"_qs);
+    texte.replace(u'\r', u'\n');
+    texte.removeIf([](QChar c) { return c != u'\n' && !Accepte(c.unicode()); });
+    curseur.insertText(texte);
+}
+
+}  // namespace
+
+bool EstRtf(QByteArrayView octets) {
+    qsizetype i = 0;
+    if (octets.startsWith("\xEF\xBB\xBF")) i = 3;
+    while (i < octets.size() &&
+           (octets[i] == ' ' || octets[i] == '\t' || octets[i] == '\r' || octets[i] == '\n'))
+        ++i;
+    return octets.sliced(i).startsWith("{\\rtf");
+}
+
+bool InsererRtf(QByteArrayView rtf, QTextCursor& curseur) {
+    if (!EstRtf(rtf)) {
+        InsererTexteBrut(rtf, curseur);
+        return false;
+    }
+    curseur.beginEditBlock();
+    Analyseur(curseur).Lire(rtf);
+    curseur.endEditBlock();
+    return true;
+}
+
+bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
+    const bool annulation = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    QTextCursor curseur(&document);
+    bool estRtf = false;
+    if (EstRtf(rtf)) {
+        Analyseur analyseur(curseur);
+        analyseur.Lire(rtf);
+        document.setDefaultFont(analyseur.PoliceParDefaut());
+        estRtf = true;
+    } else {
+        InsererTexteBrut(rtf, curseur);
+    }
+    document.setUndoRedoEnabled(annulation);
+    document.setModified(false);
+    return estRtf;
+}
+
+bool ChargerFichierRtf(const QString& chemin, QTextDocument& document, QString* erreur) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        if (erreur)
+            *erreur =
+                u"Impossible de lire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
+        return false;
+    }
+    const QByteArray contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError) {
+        if (erreur)
+            *erreur =
+                u"Impossible de lire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
+        return false;
+    }
+    LireRtf(contenu, document);
+    return true;
+}
+
+}  // namespace zel
