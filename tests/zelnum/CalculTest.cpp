@@ -1,0 +1,221 @@
+// zelnum calcul run as a script would run it: the JSON it prints and its exit status.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Resultat {
+    int statut = -1;
+    QByteArray sortie;
+    QString erreur;
+};
+
+Resultat Calcul(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"calcul"_qs} + arguments);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QJsonObject Json(const Resultat& r) {
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(r.sortie, &e);
+    EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString();
+    return d.object();
+}
+
+QString Fixture(const char* nom) {
+    return QStringLiteral(ZEL_FIXTURES "/core/") + QLatin1String(nom);
+}
+
+const QStringList JeanDupont = {u"--nom"_qs,       u"DUPONT"_qs,      u"--prenoms"_qs,
+                                u"Jean"_qs,        u"--naissance"_qs, u"15/3/1984"_qs,
+                                u"--prevision"_qs, u"10/6/2024"_qs};
+
+TEST(ZelnumCalcul, FormeEtValeursDeJeanDupont) {
+    const Resultat r = Calcul(JeanDupont);
+    ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
+    const QJsonObject o = Json(r);
+
+    const QJsonObject personne = o[u"personne"].toObject();
+    EXPECT_EQ(personne[u"typeSaisie"].toInt(), 0);
+    EXPECT_EQ(personne[u"noms"].toArray().size(), 7);
+    EXPECT_EQ(personne[u"noms"][1].toString(), u"Jean"_qs);
+    EXPECT_EQ(personne[u"prevision"].toArray(), (QJsonArray{10, 6, 2024}));
+
+    const QJsonObject bilan = o[u"bilanNom"].toObject();
+    EXPECT_EQ(bilan[u"totalLettres"].toInt(), 39);
+    EXPECT_EQ(bilan[u"totalParChamp"].toArray(), (QJsonArray{27, 12, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bilan[u"inclusion"].toArray(), (QJsonArray{2, 1, 1, 1, 3, 1, 1, 0, 0}));
+    EXPECT_EQ(bilan[u"plans"][3].toArray(), (QJsonArray{5, 2, 2, 1, 10}));
+    EXPECT_EQ(bilan[u"premiereVoyellePrenom"][u"lettre"].toString(), u"E"_qs);
+    EXPECT_EQ(bilan[u"derniereVoyelleNom"][u"valeur"].toInt(), 6);
+    EXPECT_EQ(bilan[u"lettresConsonnes"].toString(), u"JT"_qs);
+    EXPECT_EQ(bilan[u"initiales"].toString(), u"JD"_qs);
+
+    EXPECT_EQ(
+        o[u"cheminDeVie"].toObject(),
+        (QJsonObject{{u"nombre"_qs, 4}, {u"sommeRetenue"_qs, 15031984}, {u"autreReduite"_qs, 4}}));
+    EXPECT_EQ(o[u"agesCycles"].toArray(), (QJsonArray{24, 60, 32, 41, 50}));
+    EXPECT_EQ(o[u"nombres"].toObject(), (QJsonObject{{u"hereditaire"_qs, 9},
+                                                     {u"actif"_qs, 3},
+                                                     {u"expression"_qs, 3},
+                                                     {u"intime"_qs, 6},
+                                                     {u"realisation"_qs, 6},
+                                                     {u"initiales"_qs, 5},
+                                                     {u"cosmique"_qs, 16}}));
+    EXPECT_EQ(o[u"defis"].toObject(), (QJsonObject{{u"voyelles"_qs, 1},
+                                                   {u"consonnes"_qs, 1},
+                                                   {u"expression"_qs, 2},
+                                                   {u"date"_qs, QJsonArray{3, 2, 1}}}));
+    EXPECT_EQ(o[u"realisations"].toArray(), (QJsonArray{9, 1, 1, 7}));
+    EXPECT_TRUE(o[u"essenceTotale"].isNull());
+    EXPECT_EQ(o[u"cycles"].toArray(), (QJsonArray{3, 6, 4}));
+
+    const QJsonObject annee = o[u"annee"].toObject();
+    EXPECT_EQ(annee[u"anneePersonnelle"].toInt(), 26);
+    EXPECT_EQ(annee[u"py"].toInt(), 8);
+    EXPECT_EQ(annee[u"essence"].toInt(), 16);
+    EXPECT_EQ(annee[u"arcaneSiecle"].toInt(), 29);
+    EXPECT_EQ(annee[u"arcane"].toInt(), 11);
+    EXPECT_EQ(annee[u"cycleAnniversairePrecedent"].toInt(), 29);
+    EXPECT_EQ(annee[u"cycleAnniversaireSuivant"].toInt(), 21);
+    EXPECT_EQ(annee[u"texteJanvier"].toString(), u"X"_qs);
+    EXPECT_EQ(annee[u"maisonDecembre"].toInt(), 9);
+    EXPECT_EQ(annee[u"cyclesAnnuels"].toArray(), (QJsonArray{4, 4, 8}));
+    EXPECT_EQ(annee[u"cyclesAnnuelsPrecedents"].toArray(), (QJsonArray{3, 7}));
+    EXPECT_EQ(annee[u"sousCyclesAvant"].toArray(), (QJsonArray{28, 29, 24}));
+    EXPECT_EQ(annee[u"sousCyclesApres"].toArray(), (QJsonArray{21, 21, 25}));
+    const QJsonArray mois = annee[u"mois"].toArray();
+    ASSERT_EQ(mois.size(), 12);
+    const QJsonObject janvier = mois[0].toObject();
+    for (const char* cle : {"pm", "cycle", "cycleSuivant", "essence", "maison", "haut",
+                            "realisations", "defis", "cle", "astroCycles"}) {
+        EXPECT_TRUE(janvier.contains(QLatin1String(cle))) << cle;
+    }
+    EXPECT_EQ(janvier[u"haut"].toArray(), (QJsonArray{1, 8, 9}));
+    EXPECT_EQ(janvier[u"astroCycles"].toArray(),
+              (QJsonArray{u"ve 5"_qs, u"di 14"_qs, u"ma 23"_qs}));
+    EXPECT_TRUE(mois[11][u"cycleSuivant"].isNull());  // December, after the third cycle
+    EXPECT_EQ(mois[2][u"maison"].toInt(), 1);         // the birth month
+
+    const QJsonObject moisJours = o[u"moisJours"].toObject();
+    EXPECT_EQ(moisJours[u"mois"].toInt(), 6);
+    EXPECT_EQ(moisJours[u"pm"].toInt(), 5);
+    EXPECT_EQ(moisJours[u"jours"].toArray().size(), 30);
+    EXPECT_EQ(moisJours[u"jours"][0].toObject(), (QJsonObject{{u"pd"_qs, 6}, {u"essence"_qs, 1}}));
+
+    const QJsonArray transits = o[u"transits"].toArray();
+    ASSERT_EQ(transits.size(), 121);
+    EXPECT_EQ(transits[0].toString(), u"J  D"_qs);
+    EXPECT_EQ(transits[4].toString(), u"E  U"_qs);
+}
+
+TEST(ZelnumCalcul, FichierEtLigneDeCommandeDonnentLesMemesNombres) {
+    const Resultat fichier = Calcul({u"--personne"_qs, Fixture("dupont.num")});
+    ASSERT_EQ(fichier.statut, 0) << fichier.erreur.toStdString();
+    EXPECT_EQ(Json(fichier), Json(Calcul(JeanDupont)));
+    // The forecast date may be given for a file too.
+    const QJsonObject autre =
+        Json(Calcul({u"--personne"_qs, Fixture("dupont.num"), u"--prevision=1/2/2024"_qs}));
+    EXPECT_EQ(autre[u"moisJours"][u"jours"].toArray().size(), 29);
+}
+
+TEST(ZelnumCalcul, PersonneMoraleEtValeursAbsentes) {
+    const QJsonObject o = Json(Calcul({u"--nom"_qs, u"ACME"_qs, u"--naissance"_qs, u"15/3/1984"_qs,
+                                       u"--type"_qs, u"-1"_qs, u"--prevision"_qs, u"1/1/1984"_qs}));
+    const QJsonObject nombres = o[u"nombres"].toObject();
+    EXPECT_TRUE(nombres[u"hereditaire"].isNull());
+    EXPECT_TRUE(nombres[u"actif"].isNull());
+    EXPECT_TRUE(nombres[u"initiales"].isNull());
+    EXPECT_EQ(nombres[u"expression"].toInt(), 4);
+    EXPECT_TRUE(o[u"defis"][u"voyelles"].isNull());
+    EXPECT_EQ(o[u"essenceTotale"].toInt(), 18);
+    EXPECT_EQ(o[u"transits"][0].toString(), u" A"_qs);
+    // The year of the birth has no house before the birthday.
+    EXPECT_TRUE(o[u"annee"][u"maisonJanvier"].isNull());
+    EXPECT_EQ(o[u"annee"][u"texteJanvier"].toString(), QString());
+
+    // A date that gives no life path leaves the ages of the cycles unset.
+    const QJsonObject zero = Json(Calcul(
+        {u"--nom"_qs, u"X"_qs, u"--naissance"_qs, u"0/0/0"_qs, u"--prevision"_qs, u"0/0/0"_qs}));
+    EXPECT_EQ(zero[u"agesCycles"].toArray(),
+              (QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue()}));
+    EXPECT_EQ(zero[u"moisJours"][u"jours"].toArray().size(), 0);
+}
+
+TEST(ZelnumCalcul, PrevisionParDefautAujourdhui) {
+    const QJsonObject o =
+        Json(Calcul({u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"15/3/1984"_qs}));
+    const QDate d = QDate::currentDate();
+    EXPECT_EQ(o[u"personne"][u"prevision"].toArray(), (QJsonArray{d.day(), d.month(), d.year()}));
+    EXPECT_EQ(o[u"personne"][u"typeSaisie"].toInt(), 0);
+}
+
+TEST(ZelnumCalcul, MauvaisArguments) {
+    const QStringList cas[] = {
+        {},
+        {u"--nom"_qs, u"Dupont"_qs},
+        {u"--naissance"_qs, u"1/1/2000"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"a/b/c"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/40000"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--type"_qs, u"5"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--prevision"_qs, u"x"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--couleur"_qs, u"x"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs},
+        {u"--nom"_qs, u"  "_qs, u"--naissance"_qs, u"1/1/2000"_qs},
+        {u"--nom"_qs, QString(51, u'A'), u"--naissance"_qs, u"1/1/2000"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--prenoms"_qs,
+         u"a,b,c,d,e,f,g"_qs},
+        {u"--nom"_qs, u"Dupont"_qs, u"--nom"_qs, u"Durand"_qs, u"--naissance"_qs, u"1/1/2000"_qs},
+        {u"--personne"_qs, Fixture("dupont.num"), u"--nom"_qs, u"Dupont"_qs},
+    };
+    for (const QStringList& arguments : cas) {
+        const Resultat r = Calcul(arguments);
+        EXPECT_EQ(r.statut, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.sortie.isEmpty()) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.erreur.startsWith(u"zelnum calcul : "_qs)) << r.erreur.toStdString();
+    }
+}
+
+TEST(ZelnumCalcul, FichierIlliblePourUneRaison) {
+    Resultat r = Calcul({u"--personne"_qs, Fixture("tronque.num")});
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_TRUE(r.sortie.isEmpty());
+    EXPECT_TRUE(r.erreur.contains(u"200 octets au lieu de 374"_qs)) << r.erreur.toStdString();
+
+    r = Calcul({u"--personne"_qs, Fixture("absent.num")});
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_TRUE(r.erreur.contains(u"n'existe pas"_qs)) << r.erreur.toStdString();
+
+    r = Calcul({u"--personne"_qs, QStringLiteral(ZEL_FIXTURES "/core")});
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_TRUE(r.erreur.contains(u"dossier"_qs)) << r.erreur.toStdString();
+}
+
+TEST(ZelnumCalcul, EnregistrementExtremeCalculeQuandMeme) {
+    // Every 16-bit field at -1 or at its largest value, names of arbitrary bytes.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    for (char remplissage : {'\xFF', '\x7F', '\0'}) {
+        const QString chemin = dossier.filePath(u"extreme.num"_qs);
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(374, remplissage));
+        f.close();
+        const Resultat r = Calcul({u"--personne"_qs, chemin});
+        EXPECT_EQ(r.statut, 0) << r.erreur.toStdString();
+        EXPECT_EQ(Json(r)[u"transits"].toArray().size(), 121);
+    }
+}
+
+}  // namespace
