@@ -1,0 +1,69 @@
+// zelnum section: one section of a keyed text file, exactly as the documents receive it.
+
+#include "Commande.h"
+#include "interpretation/texte/Sections.h"
+
+namespace zel::cli {
+namespace {
+
+int Executer(const QStringList& arguments) {
+    QStringList positions;
+    bool entete = false, fin = false, verification = false;
+    for (const QString& a : arguments) {
+        if (a == u"--entete"_qs) {
+            entete = true;
+        } else if (a == u"--fin"_qs) {
+            fin = true;
+        } else if (a == u"--verification"_qs) {
+            verification = true;
+        } else if (a.startsWith(u"--"_qs)) {
+            EcrireErreur(u"zelnum section : option inconnue « "_qs + a +
+                         u" ». Voir « zelnum aide section ».\n"_qs);
+            return 2;
+        } else {
+            positions << a;
+        }
+    }
+    if (positions.size() != 2) {
+        EcrireErreur(
+            u"zelnum section : il faut un fichier et une requête. "
+            u"Usage : zelnum section FICHIER REQUETE [--entete] [--fin]\n"_qs);
+        return 2;
+    }
+    const QString& fichier = positions[0];
+    const QString& requete = positions[1];
+    const ResultatSection r = ExtraireSectionDetaillee(fichier, requete, entete, fin, verification);
+    if (r.fichierLu.isEmpty()) {
+        EcrireErreur(u"zelnum section : fichier introuvable ou illisible : « "_qs + fichier +
+                     u" » (ni le fichier en clair ni son double chiffré « .Ryy »).\n"_qs);
+        return 1;
+    }
+    Ecrire(r.texte + u'\n');
+    if (!r.sectionTrouvee && !r.cleVide) {
+        EcrireErreur(u"zelnum section : la section « "_qs + AnalyserRequete(requete).cle +
+                     u" » est absente de « "_qs + r.fichierLu + u" ».\n"_qs);
+        return 1;
+    }
+    return 0;
+}
+
+const EnregistrementCommande section({
+    u"section"_qs,
+    u"Extrait une section d'un fichier de textes (en clair ou chiffré)."_qs,
+    u"Usage : zelnum section FICHIER REQUETE [--entete] [--fin] [--verification]\n"
+    u"\n"
+    u"Écrit la section que les documents d'interprétation reçoivent pour REQUETE : la clé,\n"
+    u"avec ses marques « <CR> » et ses paires « |code|valeur », lue dans FICHIER ou, à défaut,\n"
+    u"dans son double chiffré « .Ryy ». Le texte est écrit en UTF-8, suivi d'un saut de ligne.\n"
+    u"\n"
+    u"  --entete        commence par l'en-tête RTF du fichier (jusqu'à « _DEBUT »)\n"
+    u"  --fin           termine par la fermeture « \\pard\\lang1033\\f1\\par} »\n"
+    u"  --verification  mode de vérification des textes : montre la clé, signale l'absence\n"
+    u"\n"
+    u"Statut : 0 section trouvée (ou requête sans clé), 1 fichier ou section introuvable,\n"
+    u"2 arguments incorrects.\n"_qs,
+    Executer,
+});
+
+}  // namespace
+}  // namespace zel::cli
