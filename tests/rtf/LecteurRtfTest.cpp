@@ -65,7 +65,7 @@ TEST(LecteurRtf, DestinationsIgnoreesSansPerdreLeTexteAutour) {
     QTextDocument d;
     ASSERT_TRUE(LireRtf(Fixture("word97.rtf"), d));
     EXPECT_EQ(Paragraphes(d),
-              (QStringList{u"Avant"_qs, u"lien puis suite"_qs, u"·\tpuce"_qs, u"ansi"_qs,
+              (QStringList{u"Avant"_qs, u"lien puis suite"_qs, u"•\tpuce"_qs, u"ansi"_qs,
                            u"Image\uFFFCFin"_qs, u"Aprèsobjet"_qs, u""_qs}));
     EXPECT_FALSE(d.toPlainText().contains(u"secret"_qs));
     EXPECT_TRUE(FormatDe(d, u"Avant"_qs).fontWeight() == QFont::Bold);
@@ -117,6 +117,13 @@ TEST(LecteurRtf, JeuDeCaracteresDeLaFonte) {
         "Cyr;}}\\f0\\'e9 \\f1\\'b9 \\f2\\'c4}",
         d);
     EXPECT_EQ(d.toPlainText(), u"é ą Д"_qs);
+
+    // Word's bullets are bytes of symbol fonts.
+    LireRtf(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+        "{\\f1\\'b7 ap\\'e5}{\\f2\\'a7\\'d8\\'41}}",
+        d);
+    EXPECT_EQ(d.toPlainText(), u"• απ∑▪➢\uF041"_qs);
 }
 
 TEST(LecteurRtf, TablesDesFontesEtDesCouleurs) {

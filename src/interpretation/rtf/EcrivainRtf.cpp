@@ -11,6 +11,7 @@
 #include <QTextList>
 #include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "interpretation/rtf/UnitesRtf.h"
@@ -66,6 +67,19 @@ const char* ClasseFonte(const QString& nom) {
     return "\\fnil";
 }
 
+QString Puce(const QTextList& liste, const QTextBlock& bloc) {
+    switch (liste.format().style()) {
+        case QTextListFormat::ListDisc:
+            return u"\u2022"_qs;
+        case QTextListFormat::ListCircle:
+            return u"\u25E6"_qs;
+        case QTextListFormat::ListSquare:
+            return u"\u25AA"_qs;
+        default:
+            return liste.itemText(bloc);
+    }
+}
+
 class Ecrivain {
   public:
     explicit Ecrivain(const QTextDocument& document)
@@ -95,7 +109,9 @@ class Ecrivain {
         delimiteur_ = true;
     }
     void Brut(char c) {
-        if (delimiteur_) corps_ += ' ';  // ends the control word; the reader drops it
+        // A blank ends a control word that a letter, a digit or a blank would otherwise extend.
+        if (delimiteur_ && (c == ' ' || c == '-' || std::isalnum(static_cast<unsigned char>(c))))
+            corps_ += ' ';
         delimiteur_ = false;
         corps_ += c;
     }
@@ -133,7 +149,7 @@ class Ecrivain {
 QByteArray Ecrivain::Ecrire(int debut, int fin) {
     QTextBlock bloc = document_.findBlock(debut);
     bool premier = true;
-    while (bloc.isValid() && (premier || bloc.position() < fin)) {
+    while (bloc.isValid() && (premier || bloc.position() <= fin)) {
         Paragraphe(bloc, debut, fin);
         premier = false;
         bloc = bloc.next();
@@ -172,7 +188,7 @@ void Ecrivain::Paragraphe(const QTextBlock& bloc, int debut, int fin) {
     } else if (a == debutBloc && bloc.textList()) {
         // Word processors get the number or bullet as text, which always reads right.
         Passer(StyleDe(bloc.charFormat()));
-        Texte(bloc.textList()->itemText(bloc));
+        Texte(Puce(*bloc.textList(), bloc));
         Mot("\\tab");
     }
     for (auto it = bloc.begin(); !it.atEnd(); ++it) {
