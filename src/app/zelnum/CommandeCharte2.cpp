@@ -1,0 +1,181 @@
+// zelnum charte2: the whole chart of the second method, as JSON on standard output, from
+// the names and birth date as they would be typed in its input window.
+#include <QDate>
+#include <QJsonDocument>
+#include <map>
+#include <optional>
+
+#include "Charte2Json.h"
+#include "Commande.h"
+#include "persons/Person.h"
+#include "second_method/calcul/CorCharte.h"
+#include "services/Dates.h"
+
+namespace zel::cli {
+namespace {
+
+const QString Usage =
+    u"Usage : zelnum charte2 --nom NOM [--prenoms \"PU,P2,P3,P4,P5,P6\"] --naissance J/M/A\n"
+    "                       [--prevision J/M/A]\n"
+    "\n"
+    "Calcule la charte de la méthode Odile Corlande et l'écrit en JSON sur la sortie "
+    "standard.\n"
+    "  --nom NOM           nom de famille\n"
+    "  --prenoms LISTE     prénom usuel puis jusqu'à cinq autres prénoms, séparés par des\n"
+    "                      virgules ; un prénom peut être vide (\"JEAN,,MARIE\")\n"
+    "  --naissance J/M/A   date de naissance : jour, mois et année en chiffres\n"
+    "  --prevision J/M/A   date de l'étude (par défaut : aujourd'hui), année de 100 à 2800\n"
+    "\n"
+    "Les noms sont pris tels quels, blancs compris, comme s'ils étaient tapés dans les cases\n"
+    "de la fenêtre (50 caractères au plus). Une date de naissance refusée par le calcul donne\n"
+    "le code de sortie 1 et son message sur la sortie d'erreur.\n"_qs;
+
+const QStringList OptionsConnues = {u"--nom"_qs, u"--prenoms"_qs, u"--naissance"_qs,
+                                    u"--prevision"_qs};
+
+int MauvaisArguments(const QString& raison) {
+    EcrireErreur(u"zelnum charte2 : "_qs + raison + u"\nVoir « zelnum aide charte2 ».\n"_qs);
+    return 2;
+}
+
+int Refus(const QString& raison) {
+    EcrireErreur(u"zelnum charte2 : "_qs + raison + u"\n"_qs);
+    return 1;
+}
+
+QString NomChamp(ChampDateCor champ) {
+    switch (champ) {
+        case ChampDateCor::Jour:
+            return u"Le jour"_qs;
+        case ChampDateCor::Mois:
+            return u"Le mois"_qs;
+        default:
+            return u"L'année"_qs;
+    }
+}
+
+// The study date, checked as the study-date dialog checks it: day, year, month, then the
+// day against the month. Gives the dialog's message when it is refused.
+std::optional<QString> LirePrevision(const QString& texte, int& jour, int& mois, int& annee) {
+    const QStringList parties = texte.split(u'/');
+    if (parties.size() != 3) return u"attendu J/M/A"_qs;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        v[i] = parties[i].trimmed().toInt(&ok);
+        if (!ok) return u"« "_qs + parties[i] + u" » n'est pas un nombre"_qs;
+    }
+    jour = v[0];
+    mois = v[1];
+    annee = v[2];
+    if (jour <= 0 || jour >= 32) return u"Jour incorrect (de 1 à 31)"_qs;
+    if (annee < 100 || annee > 2800) return u"Année incorrecte"_qs;
+    if (mois <= 0 || mois > 12) return u"Mois incorrect (de 1 à 12)"_qs;
+    const int jours = JoursDansMois(mois, annee);
+    if (jour > jours) return u"Jour incorrect (de 1 à "_qs + QString::number(jours) + u')';
+    return std::nullopt;
+}
+
+int Executer(const QStringList& arguments) {
+    // Options as "--option valeur" or "--option=valeur".
+    std::map<QString, QString> options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString nom = arguments[i];
+        QString valeur;
+        bool valeurDonnee = false;
+        const qsizetype egal = nom.indexOf(u'=');
+        if (nom.startsWith(u"--"_qs) && egal > 0) {
+            valeur = nom.mid(egal + 1);
+            nom = nom.left(egal);
+            valeurDonnee = true;
+        }
+        if (!OptionsConnues.contains(nom)) {
+            return MauvaisArguments(u"option inconnue « "_qs + arguments[i] + u" »."_qs);
+        }
+        if (!valeurDonnee) {
+            if (i + 1 >= arguments.size()) {
+                return MauvaisArguments(u"l'option "_qs + nom + u" attend une valeur."_qs);
+            }
+            valeur = arguments[++i];
+        }
+        if (options.count(nom)) {
+            return MauvaisArguments(u"l'option "_qs + nom + u" est donnée deux fois."_qs);
+        }
+        options[nom] = valeur;
+    }
+    if (!options.count(u"--nom"_qs)) {
+        return MauvaisArguments(u"le nom de famille (--nom NOM) est obligatoire."_qs);
+    }
+    if (!options.count(u"--naissance"_qs)) {
+        return MauvaisArguments(u"la date de naissance (--naissance J/M/A) est obligatoire."_qs);
+    }
+
+    CorSaisieCharte saisie;
+    saisie.noms[NomN] = options[u"--nom"_qs];
+    if (options.count(u"--prenoms"_qs)) {
+        const QStringList prenoms = options[u"--prenoms"_qs].split(u',');
+        if (prenoms.size() > NombreNomsCor - 1) {
+            return MauvaisArguments(u"six prénoms au plus (--prenoms en donne "_qs +
+                                    QString::number(prenoms.size()) + u")."_qs);
+        }
+        for (qsizetype i = 0; i < prenoms.size(); ++i) {
+            saisie.noms[static_cast<size_t>(NomPU + i)] = prenoms[i];
+        }
+    }
+    // A name box holds what a person record keeps.
+    for (const QString& n : saisie.noms) {
+        if (n.size() > LongueurNom) {
+            return MauvaisArguments(u"« "_qs + n + u" » dépasse "_qs +
+                                    QString::number(LongueurNom) + u" caractères."_qs);
+        }
+    }
+
+    const QStringList date = options[u"--naissance"_qs].split(u'/');
+    if (date.size() != 3) {
+        return MauvaisArguments(u"date de naissance « "_qs + options[u"--naissance"_qs] +
+                                u" » : attendu J/M/A (par exemple 15/7/1975)."_qs);
+    }
+    saisie.jour = date[0];
+    saisie.mois = date[1];
+    saisie.annee = date[2];
+
+    const QDate aujourdhui = QDate::currentDate();
+    int jourPrevision = aujourdhui.day();
+    int moisPrevision = aujourdhui.month();
+    int anneePrevision = aujourdhui.year();
+    if (options.count(u"--prevision"_qs)) {
+        const std::optional<QString> refus =
+            LirePrevision(options[u"--prevision"_qs], jourPrevision, moisPrevision, anneePrevision);
+        if (refus) {
+            return MauvaisArguments(u"date de prévision « "_qs + options[u"--prevision"_qs] +
+                                    u" » : "_qs + *refus + u"."_qs);
+        }
+    }
+
+    const CorCharte charte = Calculer(saisie);
+    if (!charte.reussi()) {
+        if (!charte.message.isEmpty()) return Refus(charte.message);
+        // The window would only beep and select the character: say which one it is.
+        const ErreurDateCor& e = charte.erreurDate;
+        const QString& boite = e.champ == ChampDateCor::Jour   ? saisie.jour
+                               : e.champ == ChampDateCor::Mois ? saisie.mois
+                                                               : saisie.annee;
+        return Refus(NomChamp(e.champ) + u" de naissance ne doit contenir que des chiffres : "_qs +
+                     u"caractère « "_qs + boite.mid(e.position - 1, 1) + u" » en position "_qs +
+                     QString::number(e.position) + u"."_qs);
+    }
+
+    const QJsonObject o = Charte2Json(charte, saisie, jourPrevision, moisPrevision, anneePrevision);
+    Ecrire(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)));
+    return 0;
+}
+
+const EnregistrementCommande charte2({
+    u"charte2"_qs,
+    u"Calcule la charte complète de la seconde méthode (JSON)."_qs,
+    Usage,
+    Executer,
+});
+
+}  // namespace
+}  // namespace zel::cli

@@ -1,0 +1,140 @@
+// zelnum charte2 run as a script would run it: the JSON it prints and its exit status.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct Resultat {
+    int statut = -1;
+    QByteArray sortie;
+    QString erreur;
+};
+
+Resultat Charte2(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"charte2"_qs} + arguments);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QJsonObject Json(const Resultat& r) {
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(r.sortie, &e);
+    EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString();
+    return d.object();
+}
+
+QStringList Arguments(const QString& naissance, const QString& prevision = u"1/3/2024"_qs,
+                      const QString& prenoms = u"JEAN"_qs) {
+    return {u"--nom"_qs,       u"DUPONT"_qs, u"--prenoms"_qs,   prenoms,
+            u"--naissance"_qs, naissance,    u"--prevision"_qs, prevision};
+}
+
+TEST(ZelnumCharte2, FormeEtValeursDeDupontJean) {
+    const Resultat r = Charte2(Arguments(u"15/7/1975"_qs));
+    ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
+    const QJsonObject o = Json(r);
+
+    const QJsonArray parNom = o[u"parNom"].toArray();
+    ASSERT_EQ(parNom.size(), 7);
+    EXPECT_EQ(parNom[0][u"nom"].toString(), u"DUPONT"_qs);
+    EXPECT_EQ(parNom[0][u"consonnes"].toString(), u"DPNT"_qs);
+    EXPECT_EQ(parNom[1][u"chiffresVoyelles"].toString(), u"51"_qs);
+    EXPECT_EQ(parNom[1][u"totalConsonnes"].toInt(), 6);
+    EXPECT_EQ(parNom[6][u"nom"].toString(), QString());
+    EXPECT_EQ(o[u"GrilleEU"].toArray(), (QJsonArray{2, 1, 1, 1, 3, 1, 1, 0, 0}));
+    EXPECT_EQ(o[u"Mob1"].toInt(), 6);
+    EXPECT_EQ(o[u"EtatCivil"].toString(), u"JEAN  DUPONT"_qs);
+    EXPECT_EQ(o[u"CV"].toInt(), 8);
+    EXPECT_EQ(o[u"KhCV"].toString(), u"K"_qs);
+    EXPECT_EQ(o[u"NombreHéréditaire"].toInt(), 27);
+    EXPECT_EQ(o[u"NombreRéaRed"].toInt(), 6);
+    EXPECT_EQ(o[u"DéfiExpRed"].toInt(), 2);
+    EXPECT_EQ(o[u"DetailsCV2"].toString(), u"15071975 = 35"_qs);
+    EXPECT_EQ(o[u"TotauxExpression"].toString(), u" 27+ 12+ 0+ 0+ 0+ 0+ 0"_qs);
+
+    const QJsonArray excursion = o[u"excursion"].toArray();
+    ASSERT_EQ(excursion.size(), 100);
+    for (const QJsonValue& ligne : excursion) ASSERT_EQ(ligne.toArray().size(), 18);
+    EXPECT_EQ(excursion[0][10].toString(), u" 8K"_qs);
+    EXPECT_EQ(
+        o[u"titreExcursion"].toString(),
+        u"AGE PU P2 P3 P4 P5 P6 N   TOT  ESS AP   AU  TRT  MAGE ANNEE CYCLE   REA       ARC"_qs);
+
+    const QJsonArray graphique = o[u"graphique"].toArray();
+    ASSERT_EQ(graphique.size(), 3);
+    EXPECT_EQ(graphique[1][u"AnneeGraphique"].toInt(), 2024);
+    EXPECT_EQ(graphique[1][u"EssencesMois"][2].toString(), u"5/9"_qs);
+    EXPECT_EQ(graphique[1][u"V0"].toInt(), 8);
+
+    const QJsonArray jalons = o[u"jalons"].toArray();
+    ASSERT_EQ(jalons.size(), 7);
+    EXPECT_EQ(jalons[0].toObject(),
+              (QJsonObject{{u"jour"_qs, 5}, {u"mois"_qs, 9}, {u"annee"_qs, 2023}}));
+    EXPECT_EQ(o[u"joursPersonnels"].toArray().size(), 31);
+    EXPECT_EQ(o[u"analyseDetaillee"].toArray().size(), 6);
+    EXPECT_EQ(o[u"grilleKarmique"].toArray(), (QJsonArray{2, 1, 1, 1, 3, 1, 1, 0, 0}));
+    EXPECT_EQ(o[u"anneesPerso"][0].toString(), u"8K"_qs);
+    EXPECT_EQ(o[u"colAU"].toArray().size(), 100);
+}
+
+TEST(ZelnumCharte2, SansJalonsNiJoursQuandLaDateNeLePermetPas) {
+    const Resultat r = Charte2(Arguments(u"29/2/1980"_qs, u"1/1/1979"_qs));
+    ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
+    const QJsonObject o = Json(r);
+    EXPECT_TRUE(o[u"jalons"].isNull());
+    EXPECT_EQ(o[u"joursPersonnels"].toString(), u"Introduire une période après la naissance."_qs);
+}
+
+TEST(ZelnumCharte2, DateDeNaissanceRefusee) {
+    struct Cas {
+        const char16_t* naissance;
+        const char16_t* message;
+    };
+    for (const Cas& c :
+         {Cas{u"/7/1975", u"Vous n'avez pas saisi le jour de naissance"},
+          Cas{u"32/7/1975", u"La valeur du jour de naissance doit être comprise entre 1 et 31"},
+          Cas{u"15/0/1975", u"La valeur du mois de naissance doit être comprise entre 1 et 12"},
+          Cas{u"15/7/", u"Vous n'avez pas saisi l'année de naissance"},
+          Cas{u"15/7/19x5", u"caractère « x » en position 3"},
+          Cas{u"15/7/12345678901234567890", u"18 chiffres au plus"}}) {
+        const Resultat r = Charte2(Arguments(QString::fromUtf16(c.naissance)));
+        EXPECT_EQ(r.statut, 1) << QString::fromUtf16(c.naissance).toStdString();
+        EXPECT_TRUE(r.sortie.isEmpty());
+        EXPECT_TRUE(r.erreur.contains(QString::fromUtf16(c.message))) << r.erreur.toStdString();
+    }
+    const Resultat vide = Charte2({u"--nom"_qs, QString(), u"--naissance"_qs, u"1/1/2000"_qs});
+    EXPECT_EQ(vide.statut, 1);
+    EXPECT_TRUE(vide.erreur.contains(u"Aucune donnée n'a été saisie"_qs));
+}
+
+TEST(ZelnumCharte2, MauvaisArguments) {
+    const QString long51(51, u'A');
+    const QList<QStringList> cas = {
+        {},
+        {u"--nom"_qs, u"DUPONT"_qs},
+        {u"--naissance"_qs, u"1/1/2000"_qs},
+        {u"--nom"_qs, u"DUPONT"_qs, u"--naissance"_qs, u"1-1-2000"_qs},
+        {u"--nom"_qs, u"DUPONT"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--age"_qs, u"3"_qs},
+        {u"--nom"_qs, u"DUPONT"_qs, u"--naissance"_qs},
+        {u"--nom"_qs, u"A"_qs, u"--nom"_qs, u"B"_qs, u"--naissance"_qs, u"1/1/2000"_qs},
+        {u"--nom"_qs, long51, u"--naissance"_qs, u"1/1/2000"_qs},
+        Arguments(u"1/1/2000"_qs, u"1/1/2000"_qs, u"A,B,C,D,E,F,G"_qs),
+        Arguments(u"1/1/2000"_qs, u"31/4/2024"_qs),
+        Arguments(u"1/1/2000"_qs, u"1/1/99"_qs),
+    };
+    for (const QStringList& a : cas) {
+        const Resultat r = Charte2(a);
+        EXPECT_EQ(r.statut, 2) << a.join(u' ').toStdString();
+        EXPECT_TRUE(r.erreur.startsWith(u"zelnum charte2 : "_qs)) << r.erreur.toStdString();
+    }
+    EXPECT_TRUE(Charte2(Arguments(u"1/1/2000"_qs, u"31/4/2024"_qs))
+                    .erreur.contains(u"Jour incorrect (de 1 à 30)"_qs));
+}
+
+}  // namespace
