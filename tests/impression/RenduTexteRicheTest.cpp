@@ -2,10 +2,12 @@
 // starts, in the indexes of the document's plain text.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "Commun.h"
 #include "interpretation/impression/RenduTexteRiche.h"
@@ -77,6 +79,39 @@ TEST(RenduTexteRiche, PagesSuccessivesSansPerteNiDoublon) {
     }
     EXPECT_EQ(debut, plain.size());
     EXPECT_GT(pages, 10);
+}
+
+TEST(RenduTexteRiche, ParagrapheDeNombreusesPagesCoupeCommeLaMiseEnPageEntiere) {
+    // A paragraph of about 60 000 characters is copied to the page in pieces: the page
+    // boundaries must fall exactly where the layout of the whole paragraph puts its lines.
+    QString texte;
+    for (int m = 0; m < 7000; ++m) texte += u"m%1 "_qs.arg(m * 7919 % 100000);
+    QTextDocument doc;
+    Remplir(doc, texte.trimmed());
+    QTextDocument entier;
+    Remplir(entier, texte.trimmed());
+    entier.documentLayout()->setPaintDevice(PeripheriqueTwips());
+    entier.setDocumentMargin(0);
+    entier.setTextWidth(6000);
+    const QTextLayout* mise = entier.begin().layout();
+    entier.documentLayout()->blockBoundingRect(entier.begin());
+    ASSERT_GT(mise->lineCount(), 400);
+
+    // Pages of 30 lines end inside the first piece; pages of 120 lines need several.
+    const double h = HauteurLigne();
+    RenduTexteRiche rendu(doc);
+    for (const int lignes : {30, 120}) {
+        int debut = 0;
+        for (int ligne = lignes; debut < doc.characterCount() - 1; ligne += lignes) {
+            SurfaceEnregistree s;
+            debut = rendu.Rendre(s, debut, -1, QRectF(0, 0, 6000, (lignes + 0.5) * h));
+            if (ligne < mise->lineCount()) {
+                ASSERT_EQ(debut, mise->lineAt(ligne).textStart()) << lignes << " " << ligne;
+                EXPECT_EQ(s.elements.size(), static_cast<size_t>(lignes));
+            }
+        }
+        EXPECT_EQ(debut, doc.characterCount() - 1);
+    }
 }
 
 TEST(RenduTexteRiche, PlageInterieureEtFormats) {

@@ -33,6 +33,22 @@ QString SansSautsDeBloc(QString texte) {
 
 }  // namespace
 
+void RenduTexteRiche::Copier(const QTextBlock& bloc, int de, int a, QTextCursor& curseur) {
+    for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const int fa = std::max(de, f.position());
+        const int fz = std::min(a, f.position() + f.length());
+        if (fa >= fz) continue;
+        const QTextCharFormat format = f.charFormat();
+        if (format.isImageFormat()) {
+            const QUrl nom(format.toImageFormat().name());
+            const QVariant image = source.resource(QTextDocument::ImageResource, nom);
+            if (image.isValid()) page->addResource(QTextDocument::ImageResource, nom, image);
+        }
+        curseur.insertText(SansSautsDeBloc(f.text().mid(fa - f.position(), fz - fa)), format);
+    }
+}
+
 int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur) {
     if (!page) page = std::make_unique<QTextDocument>();
     page->clear();
@@ -54,7 +70,7 @@ int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur
     for (; bloc.isValid() && bloc.position() < fin; bloc = bloc.next()) {
         const int a = std::max(debut, bloc.position());
         const int z = std::min(fin, bloc.position() + bloc.length() - 1);
-        // One edit per block: the layout follows once, not after every fragment.
+        // One edit per piece: the layout follows once, not after every fragment.
         curseur.beginEditBlock();
         if (departs.empty()) {
             curseur.setBlockFormat(bloc.blockFormat());
@@ -63,24 +79,25 @@ int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur
             curseur.insertBlock(bloc.blockFormat(), bloc.charFormat());
         }
         departs.push_back(a);
-        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const int fa = std::max(a, f.position());
-            const int fz = std::min(z, f.position() + f.length());
-            if (fa >= fz) continue;
-            const QTextCharFormat format = f.charFormat();
-            if (format.isImageFormat()) {
-                const QUrl nom(format.toImageFormat().name());
-                const QVariant image = source.resource(QTextDocument::ImageResource, nom);
-                if (image.isValid()) page->addResource(QTextDocument::ImageResource, nom, image);
+        // A long paragraph is copied in growing pieces, so that a page taken from the middle
+        // of a paragraph of many pages does not lay the whole rest of it out. Cutting the text
+        // changes only the last line of the piece, and that line is the one that overflows.
+        int copie = a;
+        int morceau = 4096;
+        for (;;) {
+            const int jusque = z - copie > morceau ? copie + morceau : z;
+            Copier(bloc, copie, jusque, curseur);
+            copie = jusque;
+            curseur.endEditBlock();
+            // Once the block reaches below the rectangle the page is full: the rest waits.
+            if (page->documentLayout()->blockBoundingRect(curseur.block()).bottom() > hauteur) {
+                if (copie < z) return copie;
+                const QTextBlock suivant = bloc.next();
+                return suivant.isValid() && suivant.position() < fin ? suivant.position() : fin;
             }
-            curseur.insertText(SansSautsDeBloc(f.text().mid(fa - f.position(), fz - fa)), format);
-        }
-        curseur.endEditBlock();
-        // Once a block reaches below the rectangle, the page is full: later blocks wait.
-        if (page->documentLayout()->blockBoundingRect(curseur.block()).bottom() > hauteur) {
-            const QTextBlock suivant = bloc.next();
-            return suivant.isValid() && suivant.position() < fin ? suivant.position() : fin;
+            if (copie >= z) break;
+            morceau *= 2;
+            curseur.beginEditBlock();
         }
     }
     return fin;

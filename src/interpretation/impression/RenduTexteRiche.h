@@ -2,6 +2,8 @@
 // Printing a rich-text document a page at a time: a range of its characters is laid out into
 // a rectangle of the page, as much as fits, and the caller learns where the next page starts.
 #include <QRectF>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
 #include <vector>
@@ -30,6 +32,9 @@ class RenduTexteRiche {
     // Builds the page document from the range, block by block, until it is taller than
     // hauteur; returns the source index where the blocks left out start (fin when none).
     int Composer(int debut, int fin, double largeur, double hauteur);
+
+    // Appends the characters de..a (exclusive) of a source block, with their formats.
+    void Copier(const QTextBlock& bloc, int de, int a, QTextCursor& curseur);
 
     const QTextDocument& source;
     std::unique_ptr<QTextDocument> page;
