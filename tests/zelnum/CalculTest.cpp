@@ -193,6 +193,15 @@ TEST(ZelnumCalcul, FichierIlliblePourUneRaison) {
     EXPECT_TRUE(r.sortie.isEmpty());
     EXPECT_TRUE(r.erreur.contains(u"200 octets au lieu de 374"_qs)) << r.erreur.toStdString();
 
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QFile vide(dossier.filePath(u"vide.num"_qs));
+    ASSERT_TRUE(vide.open(QIODevice::WriteOnly));
+    vide.close();
+    r = Calcul({u"--personne"_qs, vide.fileName()});
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_TRUE(r.erreur.contains(u"est vide"_qs)) << r.erreur.toStdString();
+
     r = Calcul({u"--personne"_qs, Fixture("absent.num")});
     EXPECT_EQ(r.statut, 1);
     EXPECT_TRUE(r.erreur.contains(u"n'existe pas"_qs)) << r.erreur.toStdString();

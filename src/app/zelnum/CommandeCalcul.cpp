@@ -90,6 +90,11 @@ std::optional<Person> LirePersonne(const QString& chemin) {
                      f.errorString() + u"\n"_qs);
         return std::nullopt;
     }
+    if (octets.isEmpty()) {
+        EcrireErreur(u"zelnum calcul : le fichier « "_qs + chemin +
+                     u" » est vide : ce n'est pas un fichier de personne.\n"_qs);
+        return std::nullopt;
+    }
     std::optional<Person> p = DecoderPersonne(octets);
     if (!p) {
         EcrireErreur(u"zelnum calcul : « "_qs + chemin +
