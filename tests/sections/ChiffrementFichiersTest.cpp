@@ -66,7 +66,8 @@ QStringList TousLesCles() {
             u"TITRE"_qs,        u"SEP"_qs,
             u"<CR>VIDE<CR>"_qs, u"VALEUR|V1|a|V1b"_qs,
             u"ACCENTS"_qs,      u"END"_qs,
-            u"ABSENT"_qs,       u"NB EXP 051"_qs};
+            u"ABSENT"_qs,       u"NB EXP 051"_qs,
+            u"NUE"_qs,          u"nue<CR>|X|y"_qs};
 }
 
 // A twin gives, section by section, what its clear file gives; twice enciphered, two

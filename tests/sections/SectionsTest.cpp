@@ -109,6 +109,8 @@ TEST(ExtraireSection, ReglesDesSections) {
          u"\\par\\par\\par"_qs},
         {"jetons autour", kNumero, u"<CR><CR>SEP<CR>"_qs, false, false, false,
          u"\\par\\par\\par\\par"_qs},
+        {"\\pard n'est pas \\par", kNumero, u"PARD"_qs, false, false, false,
+         u"\\pard\\plain\n{\\i Texte en italique.}\\par"_qs},
         {"valeur qui contient son placeholder", kNumero, u"VALEUR|V1|x|V1y"_qs, false, false, false,
          u"Valeur : x|V1y et encore x|V1y.\\par"_qs},
         {"ligne de fin avec texte", kNumero, u"END"_qs, false, true, false,

@@ -51,8 +51,11 @@ const Positions& PositionsChiffrees() {
     return p;
 }
 
-bool EstEspaceChiffre(QChar c) {
-    return EspacesChiffres().contains(c);
+bool EstEspaceChiffre(char16_t c) {
+    for (QChar e : EspacesChiffres()) {
+        if (e.unicode() == c) return true;
+    }
+    return false;
 }
 
 // A key character: any printable ASCII code from 32 to 122 except "_", which must never appear
@@ -134,37 +137,40 @@ QString Chiffrer(int16_t mode, const QString& texte) {
     const Positions& posChiffree = PositionsChiffrees();
 
     QString sortie(n, u' ');
+    QChar* const out = sortie.data();
+    const QChar* const in = t.constData();
+    const QChar* const cible = chiffrer ? chiffree.constData() : claire.constData();
     int b = 0;
     int i = 0;
     for (qsizetype j = 0; j < n; ++j) {
-        const QChar c = t[j];
+        const QChar c = in[j];
         if (chiffrer) {
             i = i % 5 + 1;
             const bool blanc = c == u' ';
-            if (blanc) sortie[j] = espaces[i - 1];
+            if (blanc) out[j] = espaces[i - 1];
             b = b % kTaille + 1;
             if (blanc) continue;
             const int p0 = posClaire(c);
             if (p0 < 0) {
-                sortie[j] = c;
+                out[j] = c;
                 continue;
             }
             int p = p0 + 1 + b;
             if (p > kTaille) p -= kTaille;
-            sortie[j] = chiffree[(decalage + p - 1) % kTaille];
+            out[j] = cible[(decalage + p - 1) % kTaille];
         } else {
             b = b - 1;
             if (b < -kTaille) b = -1;
-            if (EstEspaceChiffre(c)) continue;
+            if (EstEspaceChiffre(c.unicode())) continue;
             const int q0 = posChiffree(c);
             if (q0 < 0) {
-                sortie[j] = c;
+                out[j] = c;
                 continue;
             }
             int p = (q0 - decalage + kTaille) % kTaille + 1 + b;
             if (p <= 0) p += kTaille;
             if (p > kTaille) p -= kTaille;
-            sortie[j] = claire[p - 1];
+            out[j] = cible[p - 1];
         }
     }
 

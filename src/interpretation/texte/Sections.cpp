@@ -151,11 +151,23 @@ struct Correspondance {
     QString reste;
 };
 
+// Position of the first "\par" that is a whole control word: "\pard" or "\pararsid" must
+// not lose their first four letters. -1 when there is none.
+qsizetype MotPar(const QString& t) {
+    for (qsizetype p = t.indexOf(u"\\par"_qs); p >= 0; p = t.indexOf(u"\\par"_qs, p + 1)) {
+        const qsizetype apres = p + 4;
+        if (apres >= t.size()) return p;
+        const char16_t c = t[apres].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return p;
+    }
+    return -1;
+}
+
 Correspondance Reste(const QString& ligne, qsizetype i, qsizetype souligne, qsizetype longueur) {
     Correspondance c;
     c.ligne = i;
     c.reste = ligne.mid(souligne + longueur);
-    const qsizetype par = c.reste.indexOf(u"\\par"_qs);
+    const qsizetype par = MotPar(c.reste);
     if (par >= 0) c.reste.remove(par, 4);
     return c;
 }
@@ -334,8 +346,9 @@ ResultatSection ExtraireSectionDetaillee(const QString& chemin, const QString& c
         }
         // The enciphering tool puts what followed a key (typically "\par") on a line of its
         // own; it is taken off again here, with the line break that joined it to the text,
-        // so that a twin gives exactly what its clear file gives.
-        if (chiffre && T.startsWith(u"\\par"_qs)) T.remove(0, T.startsWith(u"\\par\n"_qs) ? 5 : 4);
+        // so that a twin gives exactly what its clear file gives. A "\pard" opening the text
+        // is not a "\par" and stays whole.
+        if (chiffre && MotPar(T) == 0) T.remove(0, T.startsWith(u"\\par\n"_qs) ? 5 : 4);
         for (const auto& [nom, valeur] : requete.paires) {
             if (!nom.isEmpty()) T = RemplacerTout(T, nom, valeur);
         }
