@@ -83,6 +83,14 @@ DefisNom CalculerDefisNom(const Person& p, const BilanNom& b) {
     return d;
 }
 
+PremieresVoyelles CalculerPremieresVoyelles(const Person& p, const BilanNom& b) {
+    PremieresVoyelles v;
+    if (p.TypeSaisie != SaisieSimplifiee) return v;
+    if (b.premiereVoyellePrenom.valeur > 0) v.prenom = b.premiereVoyellePrenom.valeur;
+    if (b.premiereVoyelleNom.valeur > 0) v.nom = b.premiereVoyelleNom.valeur;
+    return v;
+}
+
 DateReduite ReduireDateNaissance(const Person& p) {
     return {Reduire(p.JourNaissance, 9), Reduire(p.MoisNaissance, 9), Reduire(p.AnneeNaissance, 9)};
 }

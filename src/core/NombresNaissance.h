@@ -47,6 +47,13 @@ struct DefisNom {
 };
 DefisNom CalculerDefisNom(const Person& personne, const BilanNom& bilan);
 
+// The first vowels that the simplified kind shows in place of the challenges: of the usual
+// first name and of the family name, each only when it exists.
+struct PremieresVoyelles {
+    std::optional<int> prenom, nom;
+};
+PremieresVoyelles CalculerPremieresVoyelles(const Person& personne, const BilanNom& bilan);
+
 // Day, month and year of birth reduced to one digit.
 struct DateReduite {
     int jour = 0, mois = 0, annee = 0;

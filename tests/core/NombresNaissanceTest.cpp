@@ -116,6 +116,20 @@ TEST(NombresNaissance, DefisDuNomSelonLesLettres) {
     EXPECT_EQ(d.expression, 5);
 }
 
+TEST(NombresNaissance, PremieresVoyellesDuTypeSimplifie) {
+    const Person simple = FairePersonne(u"DUPONT"_qs, {u"Yves"_qs}, 1, 1, 2000, 2);
+    PremieresVoyelles v = CalculerPremieresVoyelles(simple, AnalyseNom(simple));
+    EXPECT_EQ(v.prenom, 7);
+    EXPECT_EQ(v.nom, 3);
+    const Person sansVoyelle = FairePersonne(u"BRRR"_qs, {u"Yves"_qs}, 1, 1, 2000, 2);
+    v = CalculerPremieresVoyelles(sansVoyelle, AnalyseNom(sansVoyelle));
+    EXPECT_FALSE(v.nom);
+    // The other kinds show the challenges instead.
+    const Person complet = FairePersonne(u"DUPONT"_qs, {u"Yves"_qs}, 1, 1, 2000);
+    v = CalculerPremieresVoyelles(complet, AnalyseNom(complet));
+    EXPECT_FALSE(v.prenom || v.nom);
+}
+
 TEST(NombresNaissance, PersonneMorale) {
     const Person p = FairePersonne(u"ACME"_qs, {u"Jean"_qs}, 15, 3, 1984, -1);
     const BilanNom b = AnalyseNomComplete(p);
