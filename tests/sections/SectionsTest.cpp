@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "interpretation/texte/ChiffrementFichiers.h"
@@ -216,6 +217,58 @@ TEST(ExtraireSection, IndexSuitLeFichier) {
     // Gone: nothing, whatever was kept.
     ASSERT_TRUE(QFile::remove(chemin));
     EXPECT_EQ(ExtraireSection(chemin, u"INTRO"_qs, true, true), QString());
+}
+
+// The kept index answers exactly as a fresh reading, on files and requests made at random
+// from the pieces that matter (markers, control words, "\line", doubled "_", bars, tokens).
+TEST(ExtraireSection, IndexEgalLectureDirecte) {
+    const QStringList morceaux = {u"_"_qs,      u"__"_qs,   u"\\par"_qs,  u"\\pard "_qs,
+                                  u"\\line"_qs, u" "_qs,    u"  "_qs,     u"A"_qs,
+                                  u"nb"_qs,     u"NB A"_qs, u"_DEBUT"_qs, u"_FIN"_qs,
+                                  u"|T1"_qs,    u"é"_qs,    u"\\b "_qs,   u"x"_qs};
+    const QStringList requetes = {u"A"_qs,
+                                  u"NB A"_qs,
+                                  u"nb"_qs,
+                                  u"<CR>A<CR>"_qs,
+                                  u"A|T1|v"_qs,
+                                  u"|T1|v"_qs,
+                                  u"NB A       X"_qs,
+                                  u"x"_qs,
+                                  u"DEBUT"_qs,
+                                  u"é"_qs,
+                                  u"<CR><CR>nb|T1|"_qs,
+                                  u"  "_qs};
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QRandomGenerator hasard(61);
+    int trouvees = 0;
+    for (int fichier = 0; fichier < 60; ++fichier) {
+        QStringList lignes;
+        if (fichier % 2 == 0) lignes << u"{\\rtf1\\ansi"_qs;
+        const int n = static_cast<int>(hasard.bounded(1, 40));
+        for (int i = 0; i < n; ++i) {
+            QString l;
+            const int m = static_cast<int>(hasard.bounded(0, 6));
+            for (int j = 0; j < m; ++j) l += morceaux[static_cast<int>(hasard.bounded(16))];
+            lignes << l;
+        }
+        const QString chemin = dossier.path() + u"/F%1.Rtf"_qs.arg(fichier);
+        Ecrire(chemin, VersWindows1252(lignes.join(u"\r\n"_qs)));
+        for (const QString& requete : requetes) {
+            for (int options = 0; options < 8; ++options) {
+                const bool entete = options & 1, fin = options & 2, verification = options & 4;
+                const ResultatSection r = ExtraireSectionDetaillee(
+                    chemin, requete, entete, fin, verification, LectureSections::Indexee);
+                trouvees += r.sectionTrouvee;
+                const QString& a = r.texte;
+                const QString b = ExtraireSectionDetaillee(chemin, requete, entete, fin,
+                                                           verification, LectureSections::Directe)
+                                      .texte;
+                ASSERT_EQ(a, b) << Montrer(requete) << " dans\n" << Montrer(lignes.join(u"\n"_qs));
+            }
+        }
+    }
+    EXPECT_GT(trouvees, 200);
 }
 
 // Files that are not what they should be: read without a crash, as the rules say.
