@@ -173,6 +173,12 @@ TEST(ExtraireSection, FichierClairOuJumeau) {
     }
     EXPECT_EQ(ExtraireSection(d + u"Numero.Rtf"_qs, u"END"_qs, false, true),
               u"Fin du jumeau.\\par"_qs + FinDocumentRtf());
+
+    // A folder whose name grows when upper-cased does not shift the twin's name.
+    ASSERT_TRUE(QDir(d).mkdir(u"Straße"_qs));
+    ASSERT_TRUE(QFile::rename(d + u"NUMERO.RYY"_qs, d + u"Straße/Lecons.Ryy"_qs));
+    EXPECT_EQ(ExtraireSection(d + u"straße/LECONS.RTF"_qs, u"INTRO"_qs, false, false),
+              u"Texte du jumeau.\\par"_qs);
 }
 
 // Relative names are read from the working folder, as the program does.

@@ -93,7 +93,7 @@ BilanChiffrement ChiffrerFichiers(const QString& dossierProgramme, const QString
     const QString dossier = AjouterBarre(dossierProgramme);
     for (const QString& nom : noms) {
         if (OterBlancs(nom).isEmpty()) continue;
-        const qsizetype p = nom.toUpper().indexOf(u".RTF"_qs);
+        const qsizetype p = nom.indexOf(u".RTF"_qs, 0, Qt::CaseInsensitive);
         if (p < 0) {
             // Without ".RTF" the twin's name would be the file's own: never overwrite it.
             dialogues.message(

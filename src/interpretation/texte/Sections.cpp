@@ -281,11 +281,11 @@ ResultatSection ExtraireSectionDetaillee(const QString& chemin, const QString& c
     if (OterBlancs(chemin).isEmpty()) return r;
 
     // The file: the clear one when it exists, else its enciphered twin.
-    const QString maj = chemin.toUpper();
-    qsizetype P = maj.indexOf(u".RTF"_qs);
+    // Compared letter by letter: an upper-cased copy may be longer ("ß" gives "SS").
+    qsizetype P = chemin.indexOf(u".RTF"_qs, 0, Qt::CaseInsensitive);
     bool chiffre = false;
     if (P < 0) {
-        P = maj.indexOf(u".RYY"_qs);
+        P = chemin.indexOf(u".RYY"_qs, 0, Qt::CaseInsensitive);
         chiffre = P >= 0;
     }
     const QString trouve = TrouverSansCasse(chemin);
