@@ -220,23 +220,28 @@ void SurfaceImprimante::NouvellePage() {
     CurrentY = 0;
 }
 
-// Points are 1/72 inch: 20 twips each.
+// The paper in the printer's own dots, as its painter places the drawing: the printable area
+// starts where the engine puts the origin.
 double SurfaceImprimante::LargeurPapier() const {
-    return imprimante.pageLayout().fullRect(QPageLayout::Point).width() * 20;
+    return imprimante.pageLayout().fullRectPixels(imprimante.resolution()).width() * TwipsParPouce /
+           dpiX;
 }
 
 double SurfaceImprimante::HauteurPapier() const {
-    return imprimante.pageLayout().fullRect(QPageLayout::Point).height() * 20;
+    return imprimante.pageLayout().fullRectPixels(imprimante.resolution()).height() *
+           TwipsParPouce / dpiY;
 }
 
 double SurfaceImprimante::DecalageX() const {
     if (imprimante.fullPage()) return 0;
-    return imprimante.pageLayout().paintRect(QPageLayout::Point).left() * 20;
+    return imprimante.pageLayout().paintRectPixels(imprimante.resolution()).left() * TwipsParPouce /
+           dpiX;
 }
 
 double SurfaceImprimante::DecalageY() const {
     if (imprimante.fullPage()) return 0;
-    return imprimante.pageLayout().paintRect(QPageLayout::Point).top() * 20;
+    return imprimante.pageLayout().paintRectPixels(imprimante.resolution()).top() * TwipsParPouce /
+           dpiY;
 }
 
 bool SurfaceImprimante::EstPaysage() const {
