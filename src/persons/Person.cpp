@@ -12,8 +12,7 @@ QString Person::nom(int i) const {
     if (i < 0 || i >= static_cast<int>(Noms.size())) return {};
     const QString& brut = Noms[static_cast<size_t>(i)];
     if (brut.isEmpty() || brut[0] == QChar(0)) return {};
-    const qsizetype nul = brut.indexOf(QChar(0));
-    return OterBlancs(nul < 0 ? brut : brut.left(nul));
+    return OterBlancs(brut);
 }
 
 void Person::definirNom(int i, const QString& texte) {

@@ -28,8 +28,9 @@ struct Person {
     int16_t AnDebutCycles = 0, AnFinCycles = 0;
     int16_t AnDebutAnnees = 0, AnFinAnnees = 0;
 
-    // The name as every reader takes it: empty when the field starts with NUL, else cut at
-    // the first NUL and without leading or trailing blanks.
+    // The name as every reader takes it: empty when the field starts with NUL (never
+    // written), else without leading or trailing blanks. A NUL further on is kept: it counts
+    // for nothing in the letter sums, like any other character that is not a letter.
     QString nom(int i) const;
     // Pads with blanks on the right to LongueurNom, cuts longer texts.
     void definirNom(int i, const QString& texte);

@@ -77,8 +77,10 @@ TEST(Person, NomsDesChamps) {
     EXPECT_EQ(p.nom(3), u"Élie"_qs);
     p.definirNom(3, QString(60, u'a'));
     EXPECT_EQ(p.Noms[3], QString(LongueurNom, u'a'));
-    p.Noms[4] = u"Ab\0cd"_qs;  // a field damaged in a file: cut at its NUL
-    EXPECT_EQ(p.nom(4), u"Ab"_qs);
+    p.Noms[4] = u" Ab\0cd "_qs;  // a damaged field keeps what follows its NUL
+    EXPECT_EQ(p.nom(4), u"Ab\0cd"_qs);
+    p.Noms[4][0] = QChar(0);  // a leading NUL: never written
+    EXPECT_EQ(p.nom(4), QString());
     p.effacerNoms();
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(p.Noms[static_cast<size_t>(i)], QString(LongueurNom, u' '));
