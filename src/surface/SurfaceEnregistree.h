@@ -60,7 +60,7 @@ class SurfaceEnregistree : public PageSurface {
 
     // The texts (prints and document lines) of one sheet, in drawing order.
     std::vector<const ElementDessine*> Textes(int numeroPage) const;
-    // The first element of that kind holding exactly that text, or nullptr.
+    // The first text (a print or a document line) that is exactly `texte`, or nullptr.
     const ElementDessine* Trouver(const QString& texte) const;
     std::vector<const ElementDessine*> DuGenre(ElementDessine::Genre genre) const;
 

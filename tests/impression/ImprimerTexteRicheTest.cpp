@@ -139,5 +139,18 @@ TEST(ImprimerTexteRiche, CadreEtPlaceDuTexte) {
     EXPECT_DOUBLE_EQ(i2.cadre.hautBandeau, 600);
 }
 
+TEST(ImprimerTexteRiche, MargesPlusGrandesQueLaFeuilleTerminent) {
+    // No room at all: every page still takes one line, and printing ends.
+    QTextDocument doc;
+    Remplir(doc, u"Un\nDeux\nTrois"_qs);
+    SurfaceEnregistree s;
+    Impression impression(s);
+    const int16_t n =
+        ImprimerTexteRiche(impression, true, doc, 2000, 20000, 1000, 1440, u"Titre"_qs, 0);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(LignesParPage(s),
+              (std::vector<QStringList>{{u"Un"_qs}, {u"Deux"_qs}, {u"Trois"_qs}}));
+}
+
 }  // namespace
 }  // namespace zel
