@@ -96,7 +96,7 @@ int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur
                 return suivant.isValid() && suivant.position() < fin ? suivant.position() : fin;
             }
             if (copie >= z) break;
-            morceau *= 2;
+            if (morceau < (1 << 28)) morceau *= 2;
             curseur.beginEditBlock();
         }
     }
