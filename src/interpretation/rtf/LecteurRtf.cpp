@@ -1145,8 +1145,11 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
     QTextCursor curseur(&document);
     bool estRtf = false;
     if (EstRtf(rtf)) {
+        // Inside an edit block the cursor does not lay out each paragraph as it goes.
+        curseur.beginEditBlock();
         Analyseur analyseur(curseur);
         analyseur.Lire(rtf);
+        curseur.endEditBlock();
         document.setDefaultFont(analyseur.PoliceParDefaut());
         estRtf = true;
     } else {
