@@ -15,7 +15,10 @@ bool EstMorale(const Person& p) {
 
 CheminVie CheminDeVie(const Person& p) {
     // 64-bit: a day of 32767 read from a file writes a date of eleven digits.
-    const long long d = p.JourNaissance, m = p.MoisNaissance, y = p.AnneeNaissance;
+    return CheminDeVieDate(p.JourNaissance, p.MoisNaissance, p.AnneeNaissance);
+}
+
+CheminVie CheminDeVieDate(long long d, long long m, long long y) {
     const long long a = d * 1000000 + m * 10000 + y;
     const long long b = d + m + y;
     const long long ra = ReduireMaitreLong(a);

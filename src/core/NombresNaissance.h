@@ -17,6 +17,8 @@ struct CheminVie {
 // A date written as its digits (15031984) and the sum of its parts (2002), each reduced
 // keeping the masters; the larger wins, the digits on a tie.
 CheminVie CheminDeVie(const Person& personne);
+// The same for a date of any size (the second method takes years wider than a record's).
+CheminVie CheminDeVieDate(long long jour, long long mois, long long annee);
 
 struct AgesDesCycles {
     int finCycle1 = 0;

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "core/NombresNaissance.h"
 #include "core/Reductions.h"
 #include "services/Texte.h"
 
@@ -184,17 +185,9 @@ CorCharte Calculer(const CorSaisieCharte& saisie) {
     c.TotalRedJM = fnre(SommeChiffres(c.TotalJM));
 
     // 7. Life path: the date read as one number or as a sum, whichever reduces higher.
-    const qint64 e = d * 1'000'000 + m * 10'000 + y;
-    const qint64 s = d + m + y;
-    const qint64 f = ReduireMaitre(e);
-    const qint64 g = ReduireMaitre(s);
-    if (f < g) {
-        c.CV = g;
-        c.NombreChoisiCV = s;
-    } else {
-        c.CV = f;
-        c.NombreChoisiCV = e;
-    }
+    const CheminVie chemin = CheminDeVieDate(d, m, y);
+    c.CV = chemin.nombre;
+    c.NombreChoisiCV = chemin.sommeRetenue;
     c.KhCV = c.kharma(c.CV);
     c.DetailsCV1 = ValeurToStr(d) + u'+' + ValeurToStr(m) + u'+' + ValeurToStr(y) + u" = "_qs +
                    QString::number(SommeChiffres(d + m + y));
