@@ -125,7 +125,7 @@ TEST(EcrivainRtf, AllerRetourDUnDocumentConstruit) {
     justifie.setTopMargin(6);
     justifie.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     justifie.setTabPositions(
-        {QTextOption::Tab(96, QTextOption::LeftTab), QTextOption::Tab(300, QTextOption::RightTab)});
+        {QTextOption::Tab(48, QTextOption::LeftTab), QTextOption::Tab(300, QTextOption::RightTab)});
     c.insertBlock(justifie);
     QTextCharFormat normal;
     normal.setFontPointSize(11);

@@ -191,6 +191,16 @@ TEST(LecteurRtf, ParagraphesSautsDePageEtFinDeDocument) {
     // The last paragraph, without \par, keeps what was in force when the document closed.
     EXPECT_EQ(BlocDe(d, u"dernier"_qs).alignment(), Qt::AlignHCenter);
 
+    // The hanging indent of a bulleted paragraph is a tab stop.
+    LireRtf(Rtf("{\\pntext\\'b7\\tab}\\pard\\fi-360\\li360\\tx1440 "
+                "puce\\par\\pard\\fi-360\\li360\\tx360 deux"),
+            d);
+    const double k = rtf::PixelsParTwip();
+    ASSERT_EQ(BlocDe(d, u"puce"_qs).tabPositions().size(), 2);
+    EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[0].position, 360 * k);
+    EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[1].position, 1440 * k);
+    EXPECT_EQ(BlocDe(d, u"deux"_qs).tabPositions().size(), 1);
+
     // An empty paragraph keeps the size of its mark, so that spacing lines keep their height.
     LireRtf(Rtf("a\\par\\fs8\\par b"), d);
     EXPECT_EQ(d.findBlockByNumber(1).charFormat().fontPointSize(), 4);

@@ -1087,17 +1087,25 @@ const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sa
             b.setLineHeight(-p.interligne * k, QTextBlockFormat::FixedHeight);
         }
     }
-    if (p.nbTabs > 0) {
-        QList<QTextOption::Tab> tabs;
-        for (int i = 0; i < p.nbTabs; ++i) {
-            const auto& t = p.tabs[static_cast<size_t>(i)];
-            const auto type = t.genre == 1   ? QTextOption::CenterTab
-                              : t.genre == 2 ? QTextOption::RightTab
-                              : t.genre == 3 ? QTextOption::DelimiterTab
-                                             : QTextOption::LeftTab;
-            tabs.append(
-                QTextOption::Tab(t.position * k, type, t.genre == 3 ? QChar(u',') : QChar()));
-        }
+    QList<QTextOption::Tab> tabs;
+    bool tabAuRetrait = false;
+    for (int i = 0; i < p.nbTabs; ++i) {
+        const auto& t = p.tabs[static_cast<size_t>(i)];
+        const auto type = t.genre == 1   ? QTextOption::CenterTab
+                          : t.genre == 2 ? QTextOption::RightTab
+                          : t.genre == 3 ? QTextOption::DelimiterTab
+                                         : QTextOption::LeftTab;
+        tabs.append(QTextOption::Tab(t.position * k, type, t.genre == 3 ? QChar(u',') : QChar()));
+        tabAuRetrait = tabAuRetrait || t.position == p.gauche;
+    }
+    if (p.premiere < 0 && p.gauche > 0 && !tabAuRetrait) {
+        // A hanging indent is a tab stop, as in word processors: the tab after a bullet or a
+        // number brings the first line's text to where the following lines start.
+        tabs.append(QTextOption::Tab(p.gauche * k, QTextOption::LeftTab));
+    }
+    if (!tabs.isEmpty()) {
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const auto& x, const auto& y) { return x.position < y.position; });
         b.setTabPositions(tabs);
     }
     if (sautPage || p.sautPageAvant) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
