@@ -177,6 +177,27 @@ TEST(EcrivainRtf, AllerRetourDUnDocumentConstruit) {
     ComparerDocuments(d, relu);
 }
 
+TEST(EcrivainRtf, ImageTropLargePourPngGardee) {
+    // PNG cannot hold a side of more than a million pixels: the picture is kept, smaller,
+    // at the size it is shown.
+    QTextDocument d;
+    QImage image(1100000, 2, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    d.addResource(QTextDocument::ImageResource, QUrl(u"bande"_qs), image);
+    QTextImageFormat f;
+    f.setName(u"bande"_qs);
+    f.setWidth(600);
+    f.setHeight(4);
+    QTextCursor(&d).insertImage(f);
+    QTextDocument relu;
+    LireRtf(EcrireRtf(d), relu);
+    const auto images = Images(relu);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_NEAR(images[0].largeur, 600, 0.1);
+    EXPECT_NEAR(images[0].hauteur, 4, 0.1);
+    EXPECT_EQ(images[0].image.pixelColor(0, 0), QColor(0, 128, 0));
+}
+
 TEST(EcrivainRtf, DocumentVenuDeHtml) {
     QTextDocument d;
     d.setDefaultFont(QFont(u"Arial"_qs, 10));

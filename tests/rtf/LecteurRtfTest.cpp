@@ -124,6 +124,8 @@ TEST(LecteurRtf, JeuDeCaracteresDeLaFonte) {
         "{\\f1\\'b7 ap\\'e5}{\\f2\\'a7\\'d8\\'41}}",
         d);
     EXPECT_EQ(d.toPlainText(), u"• απ∑▪➢\uF041"_qs);
+    EXPECT_EQ(FormatDe(d, u"α"_qs).fontFamilies().toStringList(), QStringList{u"Arial"_qs});
+    EXPECT_EQ(FormatDe(d, u"▪"_qs).fontFamilies().toStringList(), QStringList{u"Wingdings"_qs});
 }
 
 TEST(LecteurRtf, TablesDesFontesEtDesCouleurs) {

@@ -339,11 +339,7 @@ void Ecrivain::Image(const QTextImageFormat& format) {
     } else if (ressource.typeId() == QMetaType::QByteArray) {
         image = QImage::fromData(ressource.toByteArray());
     }
-    if (image.isNull()) return;
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    if (!image.save(&tampon, "PNG")) return;
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return;
     double largeur = format.width() > 0 ? format.width() : 0;
     double hauteur = format.height() > 0 ? format.height() : 0;
     if (largeur <= 0 && hauteur <= 0) {
@@ -354,6 +350,22 @@ void Ecrivain::Image(const QTextImageFormat& format) {
     } else if (hauteur <= 0) {
         hauteur = largeur * image.height() / image.width();
     }
+    const auto png = [](const QImage& i) {
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        return i.save(&tampon, "PNG") ? octets : QByteArray();
+    };
+    QByteArray donnees = png(image);
+    if (donnees.isEmpty()) {
+        // PNG refuses very long sides: a smaller copy, shown at the same size, is kept rather
+        // than losing the picture.
+        constexpr int kCoteMax = 16384;
+        image = image.scaled(std::min(image.width(), kCoteMax), std::min(image.height(), kCoteMax),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        donnees = png(image);
+        if (donnees.isEmpty()) return;
+    }
     Symbole("{");
     Mot("\\pict");
     Mot("\\pngblip");
@@ -361,7 +373,7 @@ void Ecrivain::Image(const QTextImageFormat& format) {
     Mot("\\pich", image.height());
     Mot("\\picwgoal", Twips(largeur));
     Mot("\\pichgoal", Twips(hauteur));
-    const QByteArray hex = png.toHex();
+    const QByteArray hex = donnees.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) {
         corps_ += "\r\n";
         corps_ += hex.mid(i, 128);

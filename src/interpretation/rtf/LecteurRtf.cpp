@@ -269,6 +269,10 @@ QByteArray FichierBmp(const QByteArray& dib) {
     return f;
 }
 
+bool EstPoliceSymbol(const Fonte& f) {
+    return f.jeu == 2 && f.nom.compare(u"Symbol"_qs, Qt::CaseInsensitive) == 0;
+}
+
 class Analyseur {
   public:
     explicit Analyseur(QTextCursor& curseur) : curseur_(curseur), pixelsParTwip_(PixelsParTwip()) {
@@ -982,11 +986,8 @@ int Analyseur::CodePageCourant() {
     if (!fontes_.empty()) {
         const auto it = fontes_.find(numero);
         if (it != fontes_.end()) {
-            if (it->second.jeu == 2) {
-                return it->second.nom.compare(u"Symbol"_qs, Qt::CaseInsensitive) == 0
-                           ? kCodePageSymbol
-                           : kCodePagePictos;
-            }
+            if (it->second.jeu == 2)
+                return EstPoliceSymbol(it->second) ? kCodePageSymbol : kCodePagePictos;
             const int cp = CodePageDuJeu(it->second.jeu);
             if (cp != 0) return cp;
         }
@@ -1015,8 +1016,11 @@ const QTextCharFormat& Analyseur::FormatQt(const FormatCaractere& f) {
         if (cle == f) return format;
     }
     QTextCharFormat q;
-    const auto it = fontes_.find(f.fonte >= 0 ? f.fonte : deff_);
-    if (it != fontes_.end()) {
+    auto it = fontes_.find(f.fonte >= 0 ? f.fonte : deff_);
+    // Text of the Symbol font was read into Unicode: it needs that font no more, and keeping
+    // it would make word processors take the characters for the font's own codes.
+    if (it != fontes_.end() && EstPoliceSymbol(it->second)) it = fontes_.find(deff_);
+    if (it != fontes_.end() && !EstPoliceSymbol(it->second)) {
         q.setFontFamilies({it->second.nom});
         switch (it->second.famille) {
             case Famille::Romaine:
