@@ -99,6 +99,7 @@ TEST(LecteurRtf, EchappementsEtUnicode) {
         {"a\\line b\\tab c", u"a\u2028b\tc"_qs},
         {"\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote", u"—–•‘’“”"_qs},
         {"mot\\inconnu123 suite", u"motsuite"_qs},
+        {"vu{\\v cach\\'e9 \\u233?}\\v1 x\\v0 vu", u"vuvu"_qs},
         {"\\ansicpg1251 \\'c0\\'e1", u"Аб"_qs},
         {"a\\\r\nb", u"a\u2029b"_qs},  // a backslash before a line break is \par
         {"ligne\r\ncoup\\'e9e", u"lignecoupée"_qs},

@@ -202,6 +202,7 @@ struct FormatCaractere {
     int32_t couleur = 0;  // index in the colour table, 0 = automatic
     int32_t fond = 0;
     bool gras = false, italique = false, barre = false;
+    bool cache = false;  // hidden text (\v) is not shown
     uint8_t soulignement = QTextCharFormat::NoUnderline;
     int8_t position = 0;  // 1 superscript, -1 subscript
     bool operator==(const FormatCaractere&) const = default;
@@ -582,6 +583,9 @@ void Analyseur::Mot(const Jeton& j) {
         case Action::CouleurTexte:
             c.couleur = Borner(p, 0, kCouleursMax);
             break;
+        case Action::Cache:
+            c.cache = actif;
+            break;
         case Action::CouleurFond:
             c.fond = Borner(p, 0, kCouleursMax);
             break;
@@ -750,6 +754,7 @@ void Analyseur::Octets(QByteArrayView octets) {
                 octets_.append(octets);
                 return;
             }
+            if (E().car.cache) return;
             PreparerTexte();
             for (char o : octets) {
                 const char16_t c = table[static_cast<uchar>(o)];
@@ -839,7 +844,7 @@ void Analyseur::Emettre(char16_t c) {
 }
 
 void Analyseur::EmettreTexte(char16_t c) {
-    if (E().destination != Destination::Texte || !Accepte(c)) return;
+    if (E().destination != Destination::Texte || E().car.cache || !Accepte(c)) return;
     PreparerTexte();
     texte_.append(QChar(c));
     blocAJour_ = false;

@@ -231,6 +231,8 @@ constexpr MotControle kMots[] = {
     {"highlight", G::Valeur, A::CouleurFond, 0},
     {"cb", G::Valeur, A::CouleurFond, 0},
     {"chcbpat", G::Valeur, A::CouleurFond, 0},
+    {"v", G::Bascule, A::Cache, 0},
+    {"webhidden", G::Bascule, A::Cache, 0},
     {"super", G::Drapeau, A::Exposant, 0},
     {"sub", G::Drapeau, A::Indice, 0},
     {"nosupersub", G::Drapeau, A::SansPosition, 0},

@@ -50,6 +50,7 @@ enum class Action : uint8_t {
     Barre,
     CouleurTexte,
     CouleurFond,
+    Cache,
     Exposant,
     Indice,
     SansPosition,
