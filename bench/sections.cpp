@@ -95,6 +95,16 @@ qint64 Lecture(const QString& chemin) {
     return ns;
 }
 
+qint64 LectureBrute(const QString& chemin) {
+    QElapsedTimer t;
+    t.start();
+    QFile f(chemin);
+    const QByteArray octets = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const qint64 ns = t.nsecsElapsed();
+    if (octets.isEmpty()) std::fprintf(stderr, "fichier vide !\n");
+    return ns;
+}
+
 double Mediane(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -139,6 +149,7 @@ int main(int argc, char** argv) {
     const double lecture = Mediane(lectures);
     const double froid = Mediane(froids);
     const double rapport = Mediane(rapports);
+    const double brute = Mediane([&] { return LectureBrute(clair); });
     const double chaud =
         Mediane([&] { return Document(clair, requetes, LectureSections::Indexee); });
     const double froidJumeau = Mediane([&] {
@@ -159,10 +170,13 @@ int main(int argc, char** argv) {
         froid, rapport);
     std::printf("  document, index déjà construit                              : %8.2f  (%.2f ×)\n",
                 chaud, chaud / lecture);
+    std::printf("    soit par requête, index construit (µs)                     : %8.1f\n",
+                chaud * 1000 / kRequetes);
     std::printf("  document depuis le double chiffré, index à construire      : %8.2f  (%.2f ×)\n",
                 froidJumeau, froidJumeau / lecture);
     std::printf("  document sans index (150 lectures du fichier)              : %8.2f  (%.2f ×)\n",
                 direct, direct / lecture);
+    std::printf("  pour mémoire, lecture des seuls octets du fichier          : %8.2f\n", brute);
     std::printf("Objectif %s.\n", rapport < 3 ? "atteint" : "manqué");
     return rapport < 3 ? 0 : 1;
 }
