@@ -6,30 +6,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "zelnum/Zelnum.h"
 
 namespace {
 
-struct Resultat {
-    int statut = -1;
-    QByteArray sortie;
-    QString erreur;
-};
+using zel::test::Json;
+using zel::test::Resultat;
 
 Resultat Calcul(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"calcul"_qs} + arguments);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QJsonObject Json(const Resultat& r) {
-    QJsonParseError e;
-    const QJsonDocument d = QJsonDocument::fromJson(r.sortie, &e);
-    EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString();
-    return d.object();
+    return zel::test::Zelnum(u"calcul"_qs, arguments);
 }
 
 QString Fixture(const char* nom) {

@@ -4,29 +4,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+
+#include "zelnum/Zelnum.h"
 
 namespace {
 
-struct Resultat {
-    int statut = -1;
-    QByteArray sortie;
-    QString erreur;
-};
+using zel::test::Json;
+using zel::test::Resultat;
 
 Resultat Charte2(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"charte2"_qs} + arguments);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QJsonObject Json(const Resultat& r) {
-    QJsonParseError e;
-    const QJsonDocument d = QJsonDocument::fromJson(r.sortie, &e);
-    EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString();
-    return d.object();
+    return zel::test::Zelnum(u"charte2"_qs, arguments);
 }
 
 QStringList Arguments(const QString& naissance, const QString& prevision = u"1/3/2024"_qs,

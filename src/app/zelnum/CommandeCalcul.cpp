@@ -36,8 +36,7 @@ const QStringList OptionsConnues = {u"--personne"_qs,  u"--nom"_qs,  u"--prenoms
                                     u"--naissance"_qs, u"--type"_qs, u"--prevision"_qs};
 
 int MauvaisArguments(const QString& raison) {
-    EcrireErreur(u"zelnum calcul : "_qs + raison + u"\nVoir « zelnum aide calcul ».\n"_qs);
-    return 2;
+    return cli::MauvaisArguments(u"calcul"_qs, raison);
 }
 
 struct Date16 {
@@ -106,32 +105,9 @@ std::optional<Person> LirePersonne(const QString& chemin) {
 }
 
 int Executer(const QStringList& arguments) {
-    // Options as "--option valeur" or "--option=valeur"; a value may start with "-" (-1).
-    std::map<QString, QString> options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString nom = arguments[i];
-        QString valeur;
-        bool valeurDonnee = false;
-        const qsizetype egal = nom.indexOf(u'=');
-        if (nom.startsWith(u"--"_qs) && egal > 0) {
-            valeur = nom.mid(egal + 1);
-            nom = nom.left(egal);
-            valeurDonnee = true;
-        }
-        if (!OptionsConnues.contains(nom)) {
-            return MauvaisArguments(u"option inconnue « "_qs + arguments[i] + u" »."_qs);
-        }
-        if (!valeurDonnee) {
-            if (i + 1 >= arguments.size()) {
-                return MauvaisArguments(u"l'option "_qs + nom + u" attend une valeur."_qs);
-            }
-            valeur = arguments[++i];
-        }
-        if (options.count(nom)) {
-            return MauvaisArguments(u"l'option "_qs + nom + u" est donnée deux fois."_qs);
-        }
-        options[nom] = valeur;
-    }
+    const std::optional<Options> lues = LireOptions(u"calcul"_qs, arguments, OptionsConnues);
+    if (!lues) return 2;
+    Options options = *lues;
     const auto donnee = [&options](const QString& o) { return options.count(o) > 0; };
 
     Person p;

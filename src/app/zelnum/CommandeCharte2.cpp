@@ -34,8 +34,7 @@ const QStringList OptionsConnues = {u"--nom"_qs, u"--prenoms"_qs, u"--naissance"
                                     u"--prevision"_qs};
 
 int MauvaisArguments(const QString& raison) {
-    EcrireErreur(u"zelnum charte2 : "_qs + raison + u"\nVoir « zelnum aide charte2 ».\n"_qs);
-    return 2;
+    return cli::MauvaisArguments(u"charte2"_qs, raison);
 }
 
 int Refus(const QString& raison) {
@@ -77,32 +76,9 @@ std::optional<QString> LirePrevision(const QString& texte, int& jour, int& mois,
 }
 
 int Executer(const QStringList& arguments) {
-    // Options as "--option valeur" or "--option=valeur".
-    std::map<QString, QString> options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString nom = arguments[i];
-        QString valeur;
-        bool valeurDonnee = false;
-        const qsizetype egal = nom.indexOf(u'=');
-        if (nom.startsWith(u"--"_qs) && egal > 0) {
-            valeur = nom.mid(egal + 1);
-            nom = nom.left(egal);
-            valeurDonnee = true;
-        }
-        if (!OptionsConnues.contains(nom)) {
-            return MauvaisArguments(u"option inconnue « "_qs + arguments[i] + u" »."_qs);
-        }
-        if (!valeurDonnee) {
-            if (i + 1 >= arguments.size()) {
-                return MauvaisArguments(u"l'option "_qs + nom + u" attend une valeur."_qs);
-            }
-            valeur = arguments[++i];
-        }
-        if (options.count(nom)) {
-            return MauvaisArguments(u"l'option "_qs + nom + u" est donnée deux fois."_qs);
-        }
-        options[nom] = valeur;
-    }
+    const std::optional<Options> lues = LireOptions(u"charte2"_qs, arguments, OptionsConnues);
+    if (!lues) return 2;
+    Options options = *lues;
     if (!options.count(u"--nom"_qs)) {
         return MauvaisArguments(u"le nom de famille (--nom NOM) est obligatoire."_qs);
     }

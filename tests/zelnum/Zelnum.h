@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built command-line tool as a user's script would and reads what it printed.
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+namespace zel::test {
+
+struct Resultat {
+    int statut = -1;  // -1 when the program crashed or did not end
+    QByteArray sortie;
+    QString erreur;
+};
+
+inline Resultat Zelnum(const QString& commande, const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{commande} + arguments);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+inline QJsonObject Json(const Resultat& r) {
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(r.sortie, &e);
+    EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString();
+    return d.object();
+}
+
+}  // namespace zel::test
