@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Documents need fonts, hence a GUI application, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(*argc, *argv);
+    // Qt warns about every broken picture; libFuzzer's own report is what matters here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return 0;
 }
 
