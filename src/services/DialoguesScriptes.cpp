@@ -22,11 +22,22 @@ Reponse DialoguesScriptes::question(const QString& texte, const QString& titre, 
     return r;
 }
 
-std::optional<QString> DialoguesScriptes::prendreFichier() {
-    if (fichiers.empty()) return std::nullopt;
-    auto r = fichiers.front();
-    fichiers.pop_front();
+namespace {
+
+std::optional<QString> Prendre(std::deque<std::optional<QString>>& file) {
+    if (file.empty() || !file.front()) {
+        if (!file.empty()) file.pop_front();
+        return std::nullopt;
+    }
+    QString r = std::move(*file.front());
+    file.pop_front();
     return r;
+}
+
+}  // namespace
+
+std::optional<QString> DialoguesScriptes::prendreFichier() {
+    return Prendre(fichiers);
 }
 
 std::optional<QString> DialoguesScriptes::ouvrirFichier(const OptionsFichier& options) {
@@ -42,10 +53,7 @@ std::optional<QString> DialoguesScriptes::enregistrerFichier(const OptionsFichie
 std::optional<QString> DialoguesScriptes::saisirTexte(const QString& invite, const QString& titre,
                                                       const QString&) {
     affiches.push_back({u"saisie"_qs, invite, titre, {}});
-    if (saisies.empty()) return std::nullopt;
-    auto r = saisies.front();
-    saisies.pop_front();
-    return r;
+    return Prendre(saisies);
 }
 
 }  // namespace zel
