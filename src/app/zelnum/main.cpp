@@ -2,7 +2,11 @@
 // the windows so that scripts and checks see exactly the numbers the pages show.
 #include <QCoreApplication>
 #ifdef ZEL_AVEC_GUI
+#include <QDir>
 #include <QGuiApplication>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 #include <memory>
 #include <cstdio>
@@ -47,6 +51,15 @@ int main(int argc, char** argv) {
 #ifdef ZEL_AVEC_GUI
     if (it != Commandes().end() && it->second.besoinGraphique) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a session (cron, ssh, CI) there is no runtime folder; give Qt a private one
+        // so that nothing but the command's own messages reaches standard error.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QByteArray dossier =
+                QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
+            if (::mkdir(dossier.constData(), 0700) == 0 || errno == EEXIST) {
+                qputenv("XDG_RUNTIME_DIR", dossier);
+            }
+        }
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 #endif
