@@ -206,7 +206,8 @@ bool OuvrirFichierPersonne(Contexte& ctx) {
     }
     const auto choisi = ctx.dialogues.ouvrirFichier(options);
     if (!choisi) return false;
-    const CheminSepare parties = SeparerChemin(*choisi);
+    // The name of the file chosen, exactly: a cleaned-up name could name no file at all.
+    const CheminSepare parties = DecouperChemin(*choisi);
     if (PourSecondePersonne(ctx)) {
         p.DossierPersonne2 = parties.dossier;
         p.FichierPersonne2 = parties.nom;
@@ -279,12 +280,21 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
         options.confirmerRemplacement = true;
         const auto choisi = ctx.dialogues.enregistrerFichier(options);
         if (!choisi) return false;
-        const CheminSepare parties = SeparerChemin(*choisi);
+        const CheminSepare parties = DecouperChemin(*choisi);
         if (parties.nom.isEmpty()) return false;
         dossier = parties.dossier;
         nom = parties.nom;
         if (!nom.contains(u'.')) nom += u".num"_qs;
         cible = CheminEcritureSansCasse(dossier + nom);
+        // The dialog only asked about the name it was given: a ".num" added here, or a file
+        // of the same name in another case, is another file that it never mentioned.
+        if (cible != *choisi && QFileInfo::exists(cible)) {
+            const Reponse r =
+                ctx.dialogues.question(u"Le fichier "_qs + cible + u" existe déjà."_qs + u'\r' +
+                                           u"Voulez-vous le remplacer ?"_qs,
+                                       QString(), Boutons::OuiNon, Icone::Question);
+            if (r != Reponse::Oui) return false;
+        }
     }
 
     Person ecrite = personne;
@@ -298,7 +308,7 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
     }
     personne.Enregistre = -1;
 
-    const CheminSepare ecrit = SeparerChemin(cible);
+    const CheminSepare ecrit = DecouperChemin(cible);
     if (seconde) {
         p.FichierPersonne2 = ecrit.nom;
         p.DossierPersonne2 = ecrit.dossier;
@@ -443,7 +453,7 @@ bool FichierDeLigneCommande(Contexte& ctx) {
         !ctx.dossierInitial.isEmpty()) {
         chemin = QDir(ctx.dossierInitial).absoluteFilePath(chemin);
     }
-    const CheminSepare parties = SeparerChemin(chemin);
+    const CheminSepare parties = DecouperChemin(chemin);
     ctx.preferences.DossierPersonne1 = parties.dossier;
     ctx.preferences.FichierPersonne1 = parties.nom;
     return true;

@@ -12,14 +12,24 @@ QString AjouterBarre(const QString& dossier) {
     return dossier + u'/';
 }
 
-CheminSepare SeparerChemin(const QString& chemin) {
-    qsizetype dernier = -1;
+namespace {
+
+qsizetype DernierSeparateur(const QString& chemin) {
     for (qsizetype i = chemin.size() - 1; i >= 0; --i) {
-        if (EstSeparateur(chemin[i])) {
-            dernier = i;
-            break;
-        }
+        if (EstSeparateur(chemin[i])) return i;
     }
+    return -1;
+}
+
+}  // namespace
+
+CheminSepare DecouperChemin(const QString& chemin) {
+    const qsizetype dernier = DernierSeparateur(chemin);
+    return {chemin.left(dernier + 1), chemin.mid(dernier + 1)};
+}
+
+CheminSepare SeparerChemin(const QString& chemin) {
+    const qsizetype dernier = DernierSeparateur(chemin);
     CheminSepare r;
     r.nom = RemplacerTout(OterBlancs(chemin.mid(dernier + 1)), u" ."_qs, u"."_qs);
     if (dernier >= 0) r.dossier = AjouterBarre(OterBlancs(chemin.left(dernier + 1)));

@@ -18,6 +18,11 @@ struct CheminSepare {
 // Split at the last separator; the name is trimmed and " ." becomes ".".
 CheminSepare SeparerChemin(const QString& chemin);
 
+// Split at the last separator and nothing else: for the path of a file that exists or that a
+// dialog confirmed, whose name must stay exactly as it is ("dupont jp .num" is another file
+// than "dupont jp.num"). Folder + name gives the path back.
+CheminSepare DecouperChemin(const QString& chemin);
+
 struct Racine {
     bool ok = false;
     QString racine;  // lower case: "c:\", "\\serveur\partage\", "/"

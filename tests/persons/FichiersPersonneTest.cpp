@@ -218,6 +218,25 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
     EXPECT_TRUE(EnregistrerPersonne(ctx, p, -1));
     EXPECT_EQ(Lire(Donnees() + u"soleil.bak"_qs).size(), TailleEnregistrement);
 
+    // The dialog confirmed "soleil" or "SOLEIL.NUM", not the existing "soleil.num" that
+    // gets written: asked again; No writes nothing.
+    Ecrire(Donnees() + u"soleil.num"_qs, "autre personne");
+    for (const QString& choisi : {u"soleil"_qs, u"SOLEIL.NUM"_qs}) {
+        dialogues.affiches.clear();
+        dialogues.fichiers = {Donnees() + choisi};
+        dialogues.reponses = {Reponse::Non};
+        EXPECT_FALSE(EnregistrerPersonne(ctx, p, -1)) << choisi.toStdString();
+        ASSERT_EQ(dialogues.messages(),
+                  QStringList{u"Le fichier "_qs + Donnees() +
+                              u"soleil.num existe déjà.\rVoulez-vous le remplacer ?"_qs});
+        EXPECT_EQ(Lire(Donnees() + u"soleil.num"_qs), "autre personne");
+    }
+    dialogues.fichiers = {Donnees() + u"soleil"_qs};
+    dialogues.reponses = {Reponse::Oui};
+    EXPECT_TRUE(EnregistrerPersonne(ctx, p, -1));
+    EXPECT_EQ(Lire(Donnees() + u"soleil.num"_qs), EncoderPersonne(p));
+    EXPECT_FALSE(QFileInfo::exists(Donnees() + u"SOLEIL.NUM"_qs));
+
     // The union study saves into the second person's slots.
     ctx.EtudeDemandee = EtudeUnion;
     ctx.preferences.DossierPersonne2 = base + u"ailleurs/"_qs;
@@ -446,10 +465,14 @@ TEST_F(FichiersPersonneTest, OuvrirUnFichier) {
     EXPECT_EQ(vu.nomInitial, Donnees() + u"*.num"_qs);
     EXPECT_EQ(ctx.preferences.FichierPersonne1, u"*.num"_qs);
 
+    // The file chosen keeps its exact name, so that it is the one loaded.
+    QFile::copy(Fixtures + u"dupont.num"_qs, base + u"ailleurs/dupont jp .num"_qs);
     dialogues.fichiers = {base + u"ailleurs/dupont jp .num"_qs};
     EXPECT_TRUE(OuvrirFichierPersonne(ctx));
     EXPECT_EQ(ctx.preferences.DossierPersonne1, base + u"ailleurs/"_qs);
-    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"dupont jp.num"_qs);
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"dupont jp .num"_qs);
+    EXPECT_TRUE(ChargerPersonne1(ctx));
+    EXPECT_EQ(ctx.Personnes[0], Fixture(u"dupont.num"_qs));
 
     // The second person of a union study.
     ctx.SecondePersonne = true;
@@ -461,13 +484,13 @@ TEST_F(FichiersPersonneTest, OuvrirUnFichier) {
     EXPECT_EQ(vu.titre, u"Nom fichier du 2me intervenant (Annuler si Nouveau)"_qs);
     EXPECT_EQ(vu.nomInitial, Donnees() + u"martin.num"_qs);
     EXPECT_EQ(ctx.preferences.FichierPersonne2, u"durand.num"_qs);
-    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"dupont jp.num"_qs);
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"dupont jp .num"_qs);
 
     // After the union page, an Open from the main window still fills the second slots.
     ctx.SecondePersonne = false;
     dialogues.fichiers = {base + u"ailleurs/autre.num"_qs};
     EXPECT_TRUE(OuvrirFichierPersonne(ctx));
-    EXPECT_EQ(dialogues.affiches.back().options.nomInitial, base + u"ailleurs/dupont jp.num"_qs);
+    EXPECT_EQ(dialogues.affiches.back().options.nomInitial, base + u"ailleurs/dupont jp .num"_qs);
     EXPECT_EQ(ctx.preferences.FichierPersonne2, u"autre.num"_qs);
 }
 
