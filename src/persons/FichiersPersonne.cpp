@@ -97,6 +97,13 @@ QString NombrePreferences(qint64 v) {
     return (v < 0 ? u"-"_qs : u" "_qs) + QString::number(v < 0 ? -v : v) + u' ';
 }
 
+// A text of the preferences as written on its line. One value per line and nothing to quote
+// it: a value that holds a line break (a folder named so) would push every later value onto
+// the wrong line, so it is left out, as if never chosen.
+QString TextePreferences(const QString& texte) {
+    return texte.contains(u'\r') || texte.contains(u'\n') ? QString() : texte;
+}
+
 // A whole number alone on its line, within [min, max]; nothing when the line is damaged.
 std::optional<qint64> LireNombre(const QString& ligne, qint64 min, qint64 max) {
     const QString t = ligne.trimmed();
@@ -403,12 +410,14 @@ bool EcrirePreferences(Contexte& ctx) {
     const QString fin = u"\r\n"_qs;
     QString texte;
     for (const QString& ligne :
-         {p.DossierPersonne1, p.FichierPersonne1, p.NomPolice, NombrePreferences(p.CouleurTraits),
+         {TextePreferences(p.DossierPersonne1), TextePreferences(p.FichierPersonne1),
+          TextePreferences(p.NomPolice), NombrePreferences(p.CouleurTraits),
           NombrePreferences(p.CouleurTexte), NombrePreferences(p.CouleurAccent),
-          NombrePreferences(p.CouleurAccent2), p.DossierPersonne2, p.FichierPersonne2,
-          NombrePreferences(p.PositionLecon), NombrePreferences(p.EtudeCourte),
-          NombrePreferences(p.EssencesOrdinales), p.DossierSauvegarde,
-          NombrePreferences(p.TeinteMethode2), NombrePreferences(p.TousPrenoms)}) {
+          NombrePreferences(p.CouleurAccent2), TextePreferences(p.DossierPersonne2),
+          TextePreferences(p.FichierPersonne2), NombrePreferences(p.PositionLecon),
+          NombrePreferences(p.EtudeCourte), NombrePreferences(p.EssencesOrdinales),
+          TextePreferences(p.DossierSauvegarde), NombrePreferences(p.TeinteMethode2),
+          NombrePreferences(p.TousPrenoms)}) {
         texte += ligne + fin;
     }
     bool ok = EcrireEntier(CheminPreferences(d), VersWindows1252(texte)).isEmpty();

@@ -336,6 +336,18 @@ TEST_F(FichiersPersonneTest, PreferencesEcritesOctetPourOctet) {
     EXPECT_EQ(relu.preferences.CouleurAccent2, 16711680);
     EXPECT_EQ(relu.preferences.TousPrenoms, 1);
     EXPECT_EQ(relu.preferences.TeinteMethode2, 2);
+
+    // A folder whose name holds a line break cannot be kept on its line; the values after it
+    // stay on theirs.
+    p.DossierSauvegarde = u"/media/a\nb/"_qs;
+    p.FichierPersonne2 = u"x\r.num"_qs;
+    ASSERT_TRUE(EcrirePreferences(ctx));
+    ASSERT_TRUE(LirePreferences(relu));
+    EXPECT_EQ(relu.preferences.DossierSauvegarde, QString());
+    EXPECT_EQ(relu.preferences.FichierPersonne2, QString());
+    EXPECT_EQ(relu.preferences.PositionLecon, -3);
+    EXPECT_EQ(relu.preferences.TeinteMethode2, 2);
+    EXPECT_EQ(relu.preferences.TousPrenoms, 1);
 }
 
 TEST_F(FichiersPersonneTest, PreferencesAbsentesPartiellesOuAbimees) {
