@@ -436,9 +436,12 @@ bool EcrirePreferences(Contexte& ctx) {
 
 void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
     const Preferences& p = ctx.preferences;
+    // A remembered file that has been damaged since is not loaded; the user is told why the
+    // person is not there rather than finding it gone without a word.
     if (!p.FichierPersonne1.isEmpty() &&
         FichierExisteSansCasse(p.DossierPersonne1 + p.FichierPersonne1)) {
-        if (LireFichierPersonne(p.DossierPersonne1 + p.FichierPersonne1, ctx.Personnes[0])) {
+        if (LireFichierPersonne(p.DossierPersonne1 + p.FichierPersonne1, ctx.Personnes[0],
+                                ctx.dialogues)) {
             Person& premiere = ctx.Personnes[0];
             premiere.JourPrevision = static_cast<int16_t>(aujourdhui.day());
             premiere.MoisPrevision = static_cast<int16_t>(aujourdhui.month());
@@ -448,7 +451,8 @@ void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
     }
     if (!p.DossierPersonne2.isEmpty() && !p.FichierPersonne2.isEmpty() &&
         FichierExisteSansCasse(p.DossierPersonne2 + p.FichierPersonne2)) {
-        LireFichierPersonne(p.DossierPersonne2 + p.FichierPersonne2, ctx.Personnes[1]);
+        LireFichierPersonne(p.DossierPersonne2 + p.FichierPersonne2, ctx.Personnes[1],
+                            ctx.dialogues);
     }
 }
 

@@ -44,7 +44,8 @@ bool LirePreferences(Contexte& ctx);
 bool EcrirePreferences(Contexte& ctx);
 
 // Start-up: the first person from its remembered file (forecast date set to `aujourdhui`),
-// the second person from its own. Reading errors are ignored.
+// the second person from its own. A missing file loads nothing; a damaged one is refused
+// with its message and the start goes on.
 void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui = QDate::currentDate());
 
 // A person file named on the command line becomes the first person's remembered file.

@@ -558,7 +558,7 @@ TEST_F(FichiersPersonneTest, DernieresPersonnesAuDemarrage) {
     EXPECT_EQ(ctx.Personnes[1], Fixture(u"societe.num"_qs));
     EXPECT_TRUE(dialogues.affiches.empty());
 
-    // "*.num" remembered, or a damaged file: nothing is loaded, nothing is said.
+    // "*.num" remembered, or a damaged file: nothing is loaded; only the damaged file is told.
     DialoguesScriptes d;
     Contexte neuf(d);
     neuf.dossiers = ctx.dossiers;
@@ -570,8 +570,10 @@ TEST_F(FichiersPersonneTest, DernieresPersonnesAuDemarrage) {
         neuf.preferences.FichierPersonne1 = nom;
         ChargerDernieresPersonnes(neuf, QDate(2031, 7, 14));
         EXPECT_EQ(neuf.Personnes[0], blanche);
+        EXPECT_EQ(neuf.Personnes[0].AnneePrevision, 0);
     }
-    EXPECT_TRUE(d.affiches.empty());
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_TRUE(d.messages()[0].contains(u"incomplet"_qs));
 }
 
 TEST_F(FichiersPersonneTest, FichierDeLaLigneDeCommande) {
