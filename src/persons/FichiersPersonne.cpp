@@ -388,8 +388,13 @@ bool LirePreferences(Contexte& ctx) {
         p.CouleurAccent2 = CouleurBleuClair;
     }
 
+    // The person folders are always written as the data folder, in Windows-1252: a data folder
+    // that it cannot spell (a documents folder named in another script) comes back with "?" in
+    // place of those letters, and is still the data folder, not a folder gone missing.
+    const QString donneesRelues = DepuisWindows1252(VersWindows1252(d.DossierDonnees));
     // A person folder inside the program's folder, or gone since, is not kept.
     for (QString* dossier : {&p.DossierPersonne1, &p.DossierPersonne2}) {
+        if (!d.DossierDonnees.isEmpty() && *dossier == donneesRelues) *dossier = d.DossierDonnees;
         if (dossier->isEmpty() || (!d.DossierProgramme.isEmpty() &&
                                    dossier->toUpper().contains(d.DossierProgramme.toUpper()))) {
             *dossier = d.DossierDonnees;

@@ -423,6 +423,24 @@ TEST_F(FichiersPersonneTest, PreferencesAbsentesPartiellesOuAbimees) {
     EXPECT_EQ(p.TousPrenoms, 1);  // line missing
 }
 
+// The preferences are Windows-1252: a data folder it cannot spell (a documents folder named in
+// another script) is written with "?" in it, and must still be the data folder once read back,
+// not a folder gone missing.
+TEST_F(FichiersPersonneTest, DossierDeDonneesHorsWindows1252) {
+    ctx.dossiers.DossierDonnees = base + u"Документы/Zelvor Numérologie v3/"_qs;
+    ASSERT_TRUE(QDir().mkpath(ctx.dossiers.DossierDonnees));
+    ctx.preferences.FichierPersonne1 = u"DupontJH.num"_qs;
+    ASSERT_TRUE(EcrirePreferences(ctx));
+    EXPECT_TRUE(Lire(Donnees() + u"Perso1.Dat"_qs)
+                    .startsWith(VersWindows1252(base) + QByteArray(9, '?') + '/'));
+
+    ctx.preferences = Preferences();
+    ASSERT_TRUE(LirePreferences(ctx));
+    EXPECT_EQ(ctx.preferences.DossierPersonne1, Donnees());
+    EXPECT_EQ(ctx.preferences.DossierPersonne2, Donnees());
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"DupontJH.num"_qs);
+}
+
 // Random bytes and every truncation of a good file: the reader never fails and always
 // leaves usable values.
 TEST_F(FichiersPersonneTest, PreferencesAleatoiresJamaisFatales) {
