@@ -85,8 +85,12 @@ ResultatInitiales Initiales(const Person& personne) {
     ResultatInitiales r;
     const QString nom = SansAccents(NomPersonne(0, personne));
     if (nom.isEmpty()) return r;
-    r.initiales = nom[0];
-    for (qsizetype i = 1; i < nom.size(); ++i) {
+    // The first character is taken whole: a character outside the basic plane (typed on
+    // the command line) is two code units, and half of one is no text at all.
+    const qsizetype premier =
+        nom[0].isHighSurrogate() && nom.size() > 1 && nom[1].isLowSurrogate() ? 2 : 1;
+    r.initiales = nom.left(premier);
+    for (qsizetype i = premier; i < nom.size(); ++i) {
         if (nom[i - 1] == u' ' && EstLettre(nom[i])) r.initiales += nom[i];
     }
     for (QChar c : r.initiales) r.totalInitiales += ValeurLettre(c, false);

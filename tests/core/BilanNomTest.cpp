@@ -102,6 +102,8 @@ TEST(BilanNom, Initiales) {
         {u"Société Générale"_qs, u"Jean"_qs, -1, u"SG"_qs, 8},
         {u"d'Arc 2"_qs, u"Émile"_qs, 0, u"ED"_qs, 9},
         {u"1er Groupe"_qs, QString(), -1, u"1G"_qs, 7},
+        // A leading character outside the basic plane stays whole (both code units).
+        {u"\U0001F600 Groupe"_qs, QString(), -1, u"\U0001F600G"_qs, 7},
     };
     for (const Cas& c : cas) {
         const ResultatInitiales r = Initiales(FairePersonne(c.nom, {c.prenom}, 1, 1, 2000, c.type));
