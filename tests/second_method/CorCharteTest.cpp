@@ -303,6 +303,24 @@ TEST(CorCharte, PrenomUsuelVideOuSansLettre) {
     EXPECT_EQ(d.StrChiffresDefiExp, u" + 3"_qs);
 }
 
+// A character beyond the basic plane is two UTF-16 units: the first and last characters of
+// the names are that whole character, worth nothing, never one half of it.
+TEST(CorCharte, CaractereHorsDuPlanDeBaseGardeEntier) {
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const CorCharte c =
+        Calculer(Saisie(u"DUPONT"_qs + emoji, emoji + u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs));
+    ASSERT_TRUE(c.reussi());
+    EXPECT_EQ(c.StrInitialePu, emoji);
+    EXPECT_EQ(c.ValInitialePU, 0);
+    EXPECT_EQ(c.StrInitiales, emoji + u" + D"_qs);
+    EXPECT_EQ(c.StrPriConsPU, emoji);
+    EXPECT_EQ(c.StrDerConsNom, emoji);
+    EXPECT_EQ(c.StrLettresDefiRea, emoji + u" - "_qs + emoji);
+    EXPECT_EQ(c.DefiRea, 0);
+    EXPECT_EQ(c.nom(NomN).consonnes, u"DPNT"_qs + emoji);
+    EXPECT_EQ(c.NombreExpressionNonRed, 39);
+}
+
 TEST(CorCharte, NomDeFamilleVide) {
     const CorCharte c = Calculer(Saisie(QString(), u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs));
     EXPECT_EQ(c.etat, EtatCalculCor::AucuneDonnee);

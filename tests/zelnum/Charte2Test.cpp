@@ -89,6 +89,7 @@ TEST(ZelnumCharte2, DateDeNaissanceRefusee) {
           Cas{u"15/0/1975", u"La valeur du mois de naissance doit être comprise entre 1 et 12"},
           Cas{u"15/7/", u"Vous n'avez pas saisi l'année de naissance"},
           Cas{u"15/7/19x5", u"caractère « x » en position 3"},
+          Cas{u"15/7/19\U0001F6005", u"caractère « \U0001F600 » en position 3"},
           Cas{u"15/7/12345678901234567890", u"18 chiffres au plus"}}) {
         const Resultat r = Charte2(Arguments(QString::fromUtf16(c.naissance)));
         EXPECT_EQ(r.statut, 1) << QString::fromUtf16(c.naissance).toStdString();

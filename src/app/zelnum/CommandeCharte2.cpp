@@ -136,8 +136,15 @@ int Executer(const QStringList& arguments) {
         const QString& boite = e.champ == ChampDateCor::Jour   ? saisie.jour
                                : e.champ == ChampDateCor::Mois ? saisie.mois
                                                                : saisie.annee;
+        // Every character before it is a digit, so the position is the same counted in
+        // characters or in UTF-16 units; the character itself may be a surrogate pair.
+        const qsizetype debut = e.position - 1;
+        const qsizetype longueur = debut + 1 < boite.size() && boite[debut].isHighSurrogate() &&
+                                           boite[debut + 1].isLowSurrogate()
+                                       ? 2
+                                       : 1;
         return Refus(NomChamp(e.champ) + u" de naissance ne doit contenir que des chiffres : "_qs +
-                     u"caractère « "_qs + boite.mid(e.position - 1, 1) + u" » en position "_qs +
+                     u"caractère « "_qs + boite.mid(debut, longueur) + u" » en position "_qs +
                      QString::number(e.position) + u"."_qs);
     }
 

@@ -61,10 +61,15 @@ qint64 Somme(const std::array<CorResultatNom, NombreNomsCor>& noms, F valeur) {
     return s;
 }
 
+// A character beyond the basic plane (an emoji typed in a name) takes two UTF-16 units:
+// the first or last character of a name is that whole pair, never half of it.
 QString PremierCaractere(const QString& t) {
+    if (t.size() >= 2 && t[0].isHighSurrogate() && t[1].isLowSurrogate()) return t.left(2);
     return t.left(1);
 }
 QString DernierCaractere(const QString& t) {
+    const qsizetype n = t.size();
+    if (n >= 2 && t[n - 1].isLowSurrogate() && t[n - 2].isHighSurrogate()) return t.right(2);
     return t.right(1);
 }
 qint64 ValeurPremier(const QString& t) {
