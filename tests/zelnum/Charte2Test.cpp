@@ -123,6 +123,13 @@ TEST(ZelnumCharte2, MauvaisArguments) {
     }
     EXPECT_TRUE(Charte2(Arguments(u"1/1/2000"_qs, u"31/4/2024"_qs))
                     .erreur.contains(u"Jour incorrect (de 1 à 30)"_qs));
+
+    // Fifty characters pass even when one of them takes two UTF-16 units.
+    const QString cinquante = QString(49, u'A') + QString::fromUcs4(U"\U0001F600");
+    const Resultat r = Charte2({u"--nom"_qs, cinquante, u"--naissance"_qs, u"1/1/2000"_qs});
+    EXPECT_EQ(r.statut, 0) << r.erreur.toStdString();
+    EXPECT_EQ(Charte2({u"--nom"_qs, cinquante + u'A', u"--naissance"_qs, u"1/1/2000"_qs}).statut,
+              2);
 }
 
 }  // namespace

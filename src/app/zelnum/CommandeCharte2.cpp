@@ -98,9 +98,10 @@ int Executer(const QStringList& arguments) {
             saisie.noms[static_cast<size_t>(NomPU + i)] = prenoms[i];
         }
     }
-    // A name box holds what a person record keeps.
+    // A name box holds what a person record keeps: 50 characters, an emoji counting one
+    // like any other character (the record keeps one byte for it).
     for (const QString& n : saisie.noms) {
-        if (n.size() > LongueurNom) {
+        if (n.toUcs4().size() > LongueurNom) {
             return MauvaisArguments(u"« "_qs + n + u" » dépasse "_qs +
                                     QString::number(LongueurNom) + u" caractères."_qs);
         }
