@@ -1,5 +1,7 @@
 #include "services/Texte.h"
 
+#include "services/Encodage1252.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -82,11 +84,13 @@ QChar Replier(QChar c) {
     }
 }
 
-// Upper case of one character, keeping the length (ß, ŉ and the like stay as they are).
+// Upper case of one character, keeping the length (ß and the like stay as they are). A
+// letter whose capital Windows-1252 cannot hold (µ, ƒ) stays as it is, so a folded name
+// can always be written back to the files.
 QChar Majuscule(QChar c) {
-    if (c.unicode() == u'µ') return c;  // stays in Windows-1252, as the old program did
     const QChar m = c.toUpper();
-    return m;
+    return RepresentableEnWindows1252(QString(m)) || !RepresentableEnWindows1252(QString(c)) ? m
+                                                                                             : c;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(SansAccents, PlieLesNoms) {
         {u"d'Artagnan"_qs, u"D'ARTAGNAN"_qs},
         {u"ÁÀÂÃÄÅ ÍÌÎÏ ÓÒÔÖÕ ÚÙÛÜ Ý"_qs, u"AAAAAA IIII OOOOO UUUU Y"_qs},
         {u"   "_qs, QString()},
+        {u"µ ƒ œ š ž"_qs, u"µ ƒ Œ Š Ž"_qs},  // capitals only where the files can hold them
     };
     for (const auto& c : cas) EXPECT_EQ(SansAccents(c.entree), c.attendu) << c.entree.toStdString();
 }
