@@ -44,6 +44,7 @@ TEST(CorReductions, PliageGardeLaPlaceDeChaqueCaractere) {
     EXPECT_EQ(PlierNom(u"d'Artagnan"_qs), u"D'ARTAGNAN"_qs);
     EXPECT_EQ(PlierNom(u"çñÿŸœæ"_qs), u"CNYYŒÆ"_qs);
     EXPECT_EQ(PlierNom(u"A1{_"_qs), u"A1{_"_qs);
+    EXPECT_EQ(PlierNom(u"e\u0301lodie"_qs), u"ELODIE"_qs);
 }
 
 // The worked chart: DUPONT, JEAN, born 15 July 1975.
@@ -319,6 +320,24 @@ TEST(CorCharte, CaractereHorsDuPlanDeBaseGardeEntier) {
     EXPECT_EQ(c.DefiRea, 0);
     EXPECT_EQ(c.nom(NomN).consonnes, u"DPNT"_qs + emoji);
     EXPECT_EQ(c.NombreExpressionNonRed, 39);
+}
+
+// The same names typed composed or decomposed (letter then combining accent) give the
+// same chart: the accent never becomes a consonant of its own.
+TEST(CorCharte, NomsDecomposesCommeComposes) {
+    const CorCharte compose =
+        Calculer(Saisie(u"JOSÉ"_qs, u"ÉLODIE"_qs, u"1"_qs, u"2"_qs, u"2000"_qs, {u"RENÉE"_qs}));
+    const CorCharte decompose = Calculer(Saisie(u"JOSE\u0301"_qs, u"E\u0301LODIE"_qs, u"1"_qs,
+                                                u"2"_qs, u"2000"_qs, {u"RENE\u0301E"_qs}));
+    ASSERT_TRUE(compose.reussi() && decompose.reussi());
+    EXPECT_EQ(decompose.nom(NomN).nom, u"JOSÉ"_qs);
+    EXPECT_EQ(decompose.nom(NomN).consonnes, u"JS"_qs);
+    EXPECT_EQ(decompose.StrDerConsNom, u"S"_qs);
+    EXPECT_EQ(decompose.ValDerConsNom, 1);
+    EXPECT_EQ(decompose.StrPriConsPU, u"L"_qs);
+    EXPECT_EQ(decompose.DefiRea, compose.DefiRea);
+    EXPECT_EQ(decompose.EtatCivilComplet, compose.EtatCivilComplet);
+    EXPECT_EQ(decompose.excursion.texteLignes, compose.excursion.texteLignes);
 }
 
 TEST(CorCharte, NomDeFamilleVide) {

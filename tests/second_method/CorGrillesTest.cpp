@@ -90,7 +90,9 @@ TEST(CorGrilleKarmique, CaracteresAuDelaDeZ) {
          {Cas{u" A-1'B ", {1, 1, 0, 0, 0, 0, 0, 0, 0}}, Cas{u"[", {0, 0, 0, 0, 0, 0, 0, 0, 1}},
           Cas{u"_", {0, 0, 0, 1, 0, 0, 0, 0, 0}}, Cas{u"æ", {0, 0, 0, 0, 0, 0, 0, 1, 0}},
           Cas{u"ß", {0, 0, 0, 0, 0, 1, 0, 0, 0}}, Cas{u"œ", {0, 0, 0, 1, 0, 0, 0, 0, 0}},
-          Cas{u"é", {0, 0, 0, 0, 1, 0, 0, 0, 0}}, Cas{u"\u4e2d", {0, 0, 0, 0, 0, 0, 0, 0, 0}}}) {
+          Cas{u"é", {0, 0, 0, 0, 1, 0, 0, 0, 0}}, Cas{u"\u4e2d", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+          // A with a combining macron is the letter Ā, as if typed in one piece: no code.
+          Cas{u"A\u0304", {0, 0, 0, 0, 0, 0, 0, 0, 0}}}) {
         EXPECT_EQ(GrilleKarmique(QString::fromUtf16(c.texte), QString(), 1, 1, 2000).GrilleKarmique,
                   c.grille)
             << QString::fromUtf16(c.texte).toStdString();

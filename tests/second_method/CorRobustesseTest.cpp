@@ -44,10 +44,16 @@ class Hasard {
     std::mt19937 gen_;
 };
 
+// The calculation reads each name in its composed form (a letter and a combining accent
+// typed apart are one accented letter).
+QString Compose(const QString& nom) {
+    return nom.normalized(QString::NormalizationForm_C);
+}
+
 int LettresDe(const std::array<QString, NombreNomsCor>& noms, int jusquA) {
     int n = 0;
     for (int i = 0; i < jusquA; ++i) {
-        for (QChar c : PlierNom(noms[static_cast<size_t>(i)])) n += c >= u'A' && c <= u'Z';
+        for (QChar c : PlierNom(Compose(noms[static_cast<size_t>(i)]))) n += c >= u'A' && c <= u'Z';
     }
     return n;
 }
@@ -92,7 +98,7 @@ TEST(CorRobustesse, SaisiesAuHasard) {
         for (int i = 0; i < NombreNomsCor; ++i) {
             const CorResultatNom& r = c.nom(i);
             EXPECT_EQ(r.voyelles.size() + r.consonnes.size(),
-                      s.noms[static_cast<size_t>(i)].size());
+                      Compose(s.noms[static_cast<size_t>(i)]).size());
         }
 
         if (c.etat == EtatCalculCor::DateRefusee) {

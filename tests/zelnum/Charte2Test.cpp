@@ -70,6 +70,18 @@ TEST(ZelnumCharte2, FormeEtValeursDeDupontJean) {
     EXPECT_EQ(o[u"colAU"].toArray().size(), 100);
 }
 
+// Names passed decomposed (letter then combining accent) are read in their composed form.
+TEST(ZelnumCharte2, NomsDecomposes) {
+    const Resultat r = Charte2({u"--nom"_qs, u"JOSE\u0301"_qs, u"--prenoms"_qs, u"E\u0301LODIE"_qs,
+                                u"--naissance"_qs, u"1/2/2000"_qs});
+    ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
+    const QJsonObject o = Json(r);
+    EXPECT_EQ(o[u"parNom"][0][u"consonnes"].toString(), u"JS"_qs);
+    EXPECT_EQ(o[u"StrDerConsNom"].toString(), u"S"_qs);
+    EXPECT_EQ(o[u"StrPriConsPU"].toString(), u"L"_qs);
+    EXPECT_EQ(o[u"analyseDetaillee"][0][u"nom"].toString(), u"ÉLODIE"_qs);
+}
+
 TEST(ZelnumCharte2, SansJalonsNiJoursQuandLaDateNeLePermetPas) {
     const Resultat r = Charte2(Arguments(u"29/2/1980"_qs, u"1/1/1979"_qs));
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();

@@ -98,6 +98,9 @@ int Executer(const QStringList& arguments) {
             saisie.noms[static_cast<size_t>(NomPU + i)] = prenoms[i];
         }
     }
+    // Composed form, as a name box would hold it: every part of the chart (detailed analysis
+    // and karmic grid included) then reads the same text, whatever form the shell passed.
+    for (QString& n : saisie.noms) n = n.normalized(QString::NormalizationForm_C);
     // A name box holds what a person record keeps: 50 characters, an emoji counting one
     // like any other character (the record keeps one byte for it).
     for (const QString& n : saisie.noms) {

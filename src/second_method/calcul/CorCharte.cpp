@@ -137,7 +137,13 @@ CorResultatNom SeparationVoyellesConsonnes(const QString& nom) {
     return r;
 }
 
-CorCharte Calculer(const CorSaisieCharte& saisie) {
+CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
+    // A name pasted in decomposed form (E followed by a combining acute) is the same name as
+    // its composed form: left apart, the accent would stay behind the folded letter as a
+    // character of its own and become, say, the last consonant of the family name.
+    CorSaisieCharte saisie = saisieTapee;
+    for (QString& nom : saisie.noms) nom = nom.normalized(QString::NormalizationForm_C);
+
     CorCharte c;
     // 1. Nothing can be computed without a family name.
     if (saisie.noms[NomN].isEmpty()) {

@@ -28,7 +28,7 @@ QString FormeStr(qint64 n) {
 }
 
 QString PlierNom(const QString& nom) {
-    QString r = nom;
+    QString r = nom.normalized(QString::NormalizationForm_C);
     for (qsizetype i = 0; i < r.size(); ++i) {
         const QChar c = r[i];
         // The shared accent folding trims blanks and turns hyphens into blanks; a name of

@@ -23,6 +23,8 @@ QString FormeStr(qint64 n);
 
 // Accented letters to their plain letter, then upper case, one character for one: blanks,
 // hyphens, apostrophes and every other character keep their place, nothing is trimmed.
+// The name is first put in composed form, so that a letter followed by a combining accent
+// folds like the accented letter it is (and leaves no accent behind as a character).
 QString PlierNom(const QString& nom);
 
 // Value 1..9 of a letter A..Z of a folded name, 0 for any other character.
