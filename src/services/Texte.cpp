@@ -84,16 +84,13 @@ QChar Replier(QChar c) {
     }
 }
 
-// Upper case of one character, keeping the length (ß and the like stay as they are). A
-// letter whose capital Windows-1252 cannot hold (µ, ƒ) stays as it is, so a folded name
-// can always be written back to the files.
+}  // namespace
+
 QChar Majuscule(QChar c) {
     const QChar m = c.toUpper();
     return RepresentableEnWindows1252(QString(m)) || !RepresentableEnWindows1252(QString(c)) ? m
                                                                                              : c;
 }
-
-}  // namespace
 
 QString OterBlancs(const QString& t) {
     qsizetype debut = 0;

@@ -8,6 +8,11 @@ namespace zel {
 // character out: positions in the result match positions in the trimmed text.
 QString SansAccents(const QString& t);
 
+// Upper case of one character, keeping the length (ß and the like stay as they are). A
+// letter whose capital Windows-1252 cannot hold (µ, ƒ) stays as it is, so a name can always
+// be written back to the files.
+QChar Majuscule(QChar c);
+
 // Leading and trailing blanks (spaces only) removed.
 QString OterBlancs(const QString& t);
 

@@ -47,6 +47,10 @@ TEST(CorReductions, PliageGardeLaPlaceDeChaqueCaractere) {
     EXPECT_EQ(PlierNom(u"e\u0301lodie"_qs), u"ELODIE"_qs);
 }
 
+TEST(CorReductions, SaisieMetLesSeulesLettresEnMajuscules) {
+    EXPECT_EQ(SaisieEnMajuscules(u"élodie ÿ-j'{_9 µ"_qs), u"ÉLODIE Ÿ-J'{_9 µ"_qs);
+}
+
 // The worked chart: DUPONT, JEAN, born 15 July 1975.
 TEST(CorCharte, ExempleDupontJean) {
     const CorCharte c = Calculer(Saisie(u"DUPONT"_qs, u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs));

@@ -82,6 +82,15 @@ TEST(ZelnumCharte2, NomsDecomposes) {
     EXPECT_EQ(o[u"analyseDetaillee"][0][u"nom"].toString(), u"ÉLODIE"_qs);
 }
 
+// Names are taken as the boxes hold them once typed: letters in upper case.
+TEST(ZelnumCharte2, NomsEnMinusculesCommeTapesDansLesCases) {
+    const Resultat minuscules =
+        Charte2({u"--nom"_qs, u"dupont"_qs, u"--prenoms"_qs, u"jean"_qs, u"--naissance"_qs,
+                 u"15/7/1975"_qs, u"--prevision"_qs, u"1/3/2024"_qs});
+    ASSERT_EQ(minuscules.statut, 0) << minuscules.erreur.toStdString();
+    EXPECT_EQ(Json(minuscules), Json(Charte2(Arguments(u"15/7/1975"_qs))));
+}
+
 TEST(ZelnumCharte2, SansJalonsNiJoursQuandLaDateNeLePermetPas) {
     const Resultat r = Charte2(Arguments(u"29/2/1980"_qs, u"1/1/1979"_qs));
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();

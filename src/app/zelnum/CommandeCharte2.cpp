@@ -26,8 +26,9 @@ const QString Usage =
     "  --naissance J/M/A   date de naissance : jour, mois et année en chiffres\n"
     "  --prevision J/M/A   date de l'étude (par défaut : aujourd'hui), année de 100 à 2800\n"
     "\n"
-    "Les noms sont pris tels quels, blancs compris, comme s'ils étaient tapés dans les cases\n"
-    "de la fenêtre (50 caractères au plus). Une date de naissance refusée par le calcul donne\n"
+    "Les noms sont pris comme s'ils étaient tapés dans les cases de la fenêtre : lettres\n"
+    "en majuscules, blancs et autres caractères gardés (50 caractères au plus). Une date de "
+    "naissance refusée par le calcul donne\n"
     "le code de sortie 1 et son message sur la sortie d'erreur.\n"_qs;
 
 const QStringList OptionsConnues = {u"--nom"_qs, u"--prenoms"_qs, u"--naissance"_qs,
@@ -100,7 +101,9 @@ int Executer(const QStringList& arguments) {
     }
     // Composed form, as a name box would hold it: every part of the chart (detailed analysis
     // and karmic grid included) then reads the same text, whatever form the shell passed.
-    for (QString& n : saisie.noms) n = n.normalized(QString::NormalizationForm_C);
+    for (QString& n : saisie.noms) {
+        n = SaisieEnMajuscules(n.normalized(QString::NormalizationForm_C));
+    }
     // A name box holds what a person record keeps: 50 characters, an emoji counting one
     // like any other character (the record keeps one byte for it).
     for (const QString& n : saisie.noms) {

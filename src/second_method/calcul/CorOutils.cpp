@@ -40,6 +40,14 @@ QString PlierNom(const QString& nom) {
     return r;
 }
 
+QString SaisieEnMajuscules(const QString& texte) {
+    QString r = texte;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        if (r[i].isLetter()) r[i] = Majuscule(r[i]);
+    }
+    return r;
+}
+
 int ValeurCor(QChar c) {
     return EstLettre(c) ? ValeurLettre(c, false) : 0;
 }

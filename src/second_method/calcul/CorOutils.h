@@ -27,6 +27,10 @@ QString FormeStr(qint64 n);
 // folds like the accented letter it is (and leaves no accent behind as a character).
 QString PlierNom(const QString& nom);
 
+// What a name box holds once typed into: letters in upper case (é → É, ÿ → Ÿ), every other
+// character ("{", "_", digits, blanks) kept as it was typed.
+QString SaisieEnMajuscules(const QString& texte);
+
 // Value 1..9 of a letter A..Z of a folded name, 0 for any other character.
 int ValeurCor(QChar c);
 bool EstVoyelleCor(QChar c);
