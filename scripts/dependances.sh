@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, and nothing when all is there.
+# Extra package names given as arguments are installed the same way (scripts/fuzz.sh).
 set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
@@ -7,6 +8,7 @@ paquets=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2
   xvfb xauth poppler-utils
+  "$@"
 )
 manquants=()
 for p in "${paquets[@]}"; do
