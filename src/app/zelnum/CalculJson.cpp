@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <optional>
 
+#include "TableauJson.h"
 #include "core/BilanNom.h"
 #include "core/Calendrier.h"
 #include "core/NombresNaissance.h"
@@ -16,19 +17,6 @@ namespace {
 
 QJsonValue Valeur(std::optional<int> v) {
     return v ? QJsonValue(*v) : QJsonValue();
-}
-
-template <typename Conteneur>
-QJsonArray Tableau(const Conteneur& valeurs) {
-    QJsonArray t;
-    for (const auto& v : valeurs) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, long long>) {
-            t.append(QJsonValue(static_cast<qint64>(v)));
-        } else {
-            t.append(v);
-        }
-    }
-    return t;
 }
 
 QJsonObject LettreJson(const LettreNotee& l) {
@@ -99,9 +87,9 @@ QJsonObject AnneeJson(const Person& p, int cheminDeVie) {
             {u"cycleSuivant"_qs, Valeur(c.suivant)},
             {u"essence"_qs, Reduire(static_cast<long long>(pm) + c.cycle, 9)},
             {u"maison"_qs, MaisonDuMois(p, k)},
-            {u"haut"_qs, Tableau(pyramide.haut)},
-            {u"realisations"_qs, Tableau(pyramide.realisations)},
-            {u"defis"_qs, Tableau(pyramide.defis)},
+            {u"haut"_qs, TableauJson(pyramide.haut)},
+            {u"realisations"_qs, TableauJson(pyramide.realisations)},
+            {u"defis"_qs, TableauJson(pyramide.defis)},
             {u"cle"_qs, cle},
             {u"astroCycles"_qs, QJsonArray::fromStringList(AstroCycles(y, k, cle))},
         });
@@ -123,10 +111,10 @@ QJsonObject AnneeJson(const Person& p, int cheminDeVie) {
         {u"cyclesAnnuels"_qs, QJsonArray{cycles.premier, cycles.second, cycles.troisieme}},
         {u"cyclesAnnuelsPrecedents"_qs,
          QJsonArray{cycles.secondPrecedent, cycles.troisiemePrecedent}},
-        {u"realisationsAnnuelles"_qs, Tableau(RealisationsAnnuelles(p, y))},
-        {u"defisAnnuels"_qs, Tableau(DefisAnnuels(p, y))},
-        {u"sousCyclesAvant"_qs, Tableau(sousCycles.avant)},
-        {u"sousCyclesApres"_qs, Tableau(sousCycles.apres)},
+        {u"realisationsAnnuelles"_qs, TableauJson(RealisationsAnnuelles(p, y))},
+        {u"defisAnnuels"_qs, TableauJson(DefisAnnuels(p, y))},
+        {u"sousCyclesAvant"_qs, TableauJson(sousCycles.avant)},
+        {u"sousCyclesApres"_qs, TableauJson(sousCycles.apres)},
         {u"mois"_qs, mois},
     };
 }
@@ -187,10 +175,10 @@ QJsonObject CalculJson(const Person& p) {
         {u"defis"_qs, QJsonObject{{u"voyelles"_qs, Valeur(defisNom.voyelles)},
                                   {u"consonnes"_qs, Valeur(defisNom.consonnes)},
                                   {u"expression"_qs, Valeur(defisNom.expression)},
-                                  {u"date"_qs, Tableau(DefisDate(p))}}},
-        {u"realisations"_qs, Tableau(RealisationsDate(p))},
+                                  {u"date"_qs, TableauJson(DefisDate(p))}}},
+        {u"realisations"_qs, TableauJson(RealisationsDate(p))},
         {u"essenceTotale"_qs, morale ? QJsonValue(EssenceTotale(p)) : QJsonValue()},
-        {u"cycles"_qs, Tableau(CyclesDeVie(p))},
+        {u"cycles"_qs, TableauJson(CyclesDeVie(p))},
         {u"annee"_qs, AnneeJson(p, chemin.nombre)},
         {u"moisJours"_qs, MoisJoursJson(p)},
         {u"transits"_qs, transits},

@@ -2,25 +2,13 @@
 
 #include <QJsonArray>
 
+#include "TableauJson.h"
 #include "second_method/calcul/CorGraphique.h"
 #include "second_method/calcul/CorGrilleKarmique.h"
 #include "second_method/calcul/CorGrilles.h"
 
 namespace zel::cli {
 namespace {
-
-template <typename Conteneur>
-QJsonArray Tableau(const Conteneur& c) {
-    QJsonArray a;
-    for (const auto& v : c) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, QString>) {
-            a.append(v);
-        } else {
-            a.append(static_cast<qint64>(v));
-        }
-    }
-    return a;
-}
 
 const char* const ChampsNoms[] = {"N", "PU", "P1", "P2", "P3", "P4", "P5"};
 
@@ -42,7 +30,7 @@ QJsonObject ParNom(const CorResultatNom& r, int i) {
 QJsonObject AnneeGraphique(const CorAnneeGraphique& g) {
     return QJsonObject{
         {u"AnneeGraphique"_qs, g.AnneeGraphique},
-        {u"MoisCycles"_qs, Tableau(g.MoisCycles)},
+        {u"MoisCycles"_qs, TableauJson(g.MoisCycles)},
         {u"c1"_qs, g.c1},
         {u"c2"_qs, g.c2},
         {u"c3"_qs, g.c3},
@@ -50,16 +38,16 @@ QJsonObject AnneeGraphique(const CorAnneeGraphique& g) {
         {u"b2"_qs, g.b2},
         {u"b3"_qs, g.b3},
         {u"V0"_qs, g.V0},
-        {u"ValeursCycles"_qs, Tableau(g.ValeursCycles)},
+        {u"ValeursCycles"_qs, TableauJson(g.ValeursCycles)},
         {u"PY"_qs, g.PY},
         {u"APO1"_qs, g.APO[0]},
         {u"APO2"_qs, g.APO[1]},
         {u"APO3"_qs, g.APO[2]},
         {u"APO4"_qs, g.APO[3]},
-        {u"TexteAPO"_qs, Tableau(g.TexteAPO)},
-        {u"MoisPersonnels"_qs, Tableau(g.MoisPersonnels)},
-        {u"EssencesMois"_qs, Tableau(g.EssencesMois)},
-        {u"EtiquettesCycles"_qs, Tableau(g.EtiquettesCycles)},
+        {u"TexteAPO"_qs, TableauJson(g.TexteAPO)},
+        {u"MoisPersonnels"_qs, TableauJson(g.MoisPersonnels)},
+        {u"EssencesMois"_qs, TableauJson(g.EssencesMois)},
+        {u"EtiquettesCycles"_qs, TableauJson(g.EtiquettesCycles)},
     };
 }
 
@@ -73,8 +61,8 @@ QJsonObject Charte2Json(const CorCharte& c, const CorSaisieCharte& saisie, int j
     for (int i = 0; i < NombreNomsCor; ++i) parNom.append(ParNom(c.nom(i), i));
     o[u"parNom"_qs] = parNom;
 
-    o[u"GrilleEU"_qs] = Tableau(c.GrilleEU.valeurs);
-    o[u"GrilleUS"_qs] = Tableau(c.GrilleUS.valeurs);
+    o[u"GrilleEU"_qs] = TableauJson(c.GrilleEU.valeurs);
+    o[u"GrilleUS"_qs] = TableauJson(c.GrilleUS.valeurs);
     const char* const plansEU[] = {"MENTAL1",  "PHYSIQUE1", "EMOTIF1", "INTUITIF1",
                                    "CREATIF1", "Mob1",      "Sta1"};
     const char* const plansUS[] = {"MentalUS",  "PhysiqueUS", "EmotifUS", "IntuitifUS",
@@ -179,7 +167,7 @@ QJsonObject Charte2Json(const CorCharte& c, const CorSaisieCharte& saisie, int j
     // Excursion table.
     const CorExcursion& e = c.excursion;
     QJsonArray lignes;
-    for (const LigneExcursionCor& l : e.lignes) lignes.append(Tableau(l));
+    for (const LigneExcursionCor& l : e.lignes) lignes.append(TableauJson(l));
     o[u"excursion"_qs] = lignes;
     o[u"titreExcursion"_qs] = TitreTableExcursion();
     o[u"lignesExcursion"_qs] = QJsonArray::fromStringList(e.texteLignes);
@@ -192,7 +180,7 @@ QJsonObject Charte2Json(const CorCharte& c, const CorSaisieCharte& saisie, int j
         {u"L"_qs, e.L},
         {u"cycles"_qs, QJsonArray{e.c1, e.c2}},
         {u"realisations"_qs, QJsonArray{e.r1, e.r2, e.r3}},
-        {u"valeursRealisations"_qs, Tableau(e.realisations)},
+        {u"valeursRealisations"_qs, TableauJson(e.realisations)},
         {u"sequences"_qs, sequences},
     };
 
@@ -231,15 +219,15 @@ QJsonObject Charte2Json(const CorCharte& c, const CorSaisieCharte& saisie, int j
     QJsonArray analyse;
     for (const CorAnalysePrenom& a : AnalyseDetaillee(prenoms)) {
         analyse.append(QJsonObject{{u"nom"_qs, a.nom},
-                                   {u"GrillePrenom"_qs, Tableau(a.GrillePrenom.valeurs)},
-                                   {u"PlansPrenom"_qs, Tableau(a.GrillePrenom.plans)}});
+                                   {u"GrillePrenom"_qs, TableauJson(a.GrillePrenom.valeurs)},
+                                   {u"PlansPrenom"_qs, TableauJson(a.GrillePrenom.plans)}});
     }
     o[u"analyseDetaillee"_qs] = analyse;
 
     // Karmic grid of the interpretation (the command refuses names a record cannot hold).
     const CorGrilleKarmique k =
         GrilleKarmique(saisie.noms[NomN], saisie.noms[NomPU], c.d, c.m, c.y);
-    o[u"grilleKarmique"_qs] = Tableau(k.GrilleKarmique);
+    o[u"grilleKarmique"_qs] = TableauJson(k.GrilleKarmique);
     o[u"anneesPerso"_qs] = QJsonArray::fromStringList(k.AnneesPerso);
     o[u"colAU"_qs] = QJsonArray::fromStringList(k.ColAU);
     return o;
