@@ -208,7 +208,7 @@ bool OuvrirFichierPersonne(Contexte& ctx) {
     if (p.FichierPersonne1.isEmpty()) p.FichierPersonne1 = u"*.num"_qs;
     if (ctx.SecondePersonne && !p.FichierPersonne2.isEmpty()) {
         options.nomInitial = p.DossierPersonne2 + p.FichierPersonne2;
-    } else if (!ctx.SecondePersonne && !p.FichierPersonne1.isEmpty()) {
+    } else if (!ctx.SecondePersonne) {
         options.nomInitial = p.DossierPersonne1 + p.FichierPersonne1;
     }
     const auto choisi = ctx.dialogues.ouvrirFichier(options);
@@ -442,20 +442,18 @@ bool EcrirePreferences(Contexte& ctx) {
 void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
     const Preferences& p = ctx.preferences;
     // A remembered file that has been damaged since is not loaded; the user is told why the
-    // person is not there rather than finding it gone without a word.
+    // person is not there rather than finding it gone without a word; a missing file loads
+    // nothing and says nothing.
     if (!p.FichierPersonne1.isEmpty() &&
-        FichierExisteSansCasse(p.DossierPersonne1 + p.FichierPersonne1)) {
-        if (LireFichierPersonne(p.DossierPersonne1 + p.FichierPersonne1, ctx.Personnes[0],
-                                ctx.dialogues)) {
-            Person& premiere = ctx.Personnes[0];
-            premiere.JourPrevision = static_cast<int16_t>(aujourdhui.day());
-            premiere.MoisPrevision = static_cast<int16_t>(aujourdhui.month());
-            premiere.AnneePrevision = static_cast<int16_t>(aujourdhui.year());
-            CocherTypeCalcul(ctx, premiere.TypeSaisie);
-        }
+        LireFichierPersonne(p.DossierPersonne1 + p.FichierPersonne1, ctx.Personnes[0],
+                            ctx.dialogues)) {
+        Person& premiere = ctx.Personnes[0];
+        premiere.JourPrevision = static_cast<int16_t>(aujourdhui.day());
+        premiere.MoisPrevision = static_cast<int16_t>(aujourdhui.month());
+        premiere.AnneePrevision = static_cast<int16_t>(aujourdhui.year());
+        CocherTypeCalcul(ctx, premiere.TypeSaisie);
     }
-    if (!p.DossierPersonne2.isEmpty() && !p.FichierPersonne2.isEmpty() &&
-        FichierExisteSansCasse(p.DossierPersonne2 + p.FichierPersonne2)) {
+    if (!p.DossierPersonne2.isEmpty() && !p.FichierPersonne2.isEmpty()) {
         LireFichierPersonne(p.DossierPersonne2 + p.FichierPersonne2, ctx.Personnes[1],
                             ctx.dialogues);
     }
