@@ -63,6 +63,11 @@ QString RaisonNonEnregistrable(const Person& personne) {
     return {};
 }
 
+// The question asked before a person file is written over.
+QString QuestionRemplacer(const QString& chemin) {
+    return u"Le fichier "_qs + chemin + u" existe déjà.\rVoulez-vous le remplacer ?"_qs;
+}
+
 QString TexteErreurEcriture(const QFileDevice& f) {
     switch (f.error()) {
         case QFileDevice::OpenError:
@@ -264,10 +269,8 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
     if (mode != -1) {
         const QString existant = CheminSansCasse(cible);
         if (!existant.isEmpty()) {
-            const Reponse r =
-                ctx.dialogues.question(u"Le fichier "_qs + dossier + nom + u" existe déjà."_qs +
-                                           u'\r' + u"Voulez-vous le remplacer ?"_qs,
-                                       QString(), Boutons::OuiNonAnnuler, Icone::Question);
+            const Reponse r = ctx.dialogues.question(QuestionRemplacer(dossier + nom), QString(),
+                                                     Boutons::OuiNonAnnuler, Icone::Question);
             if (r == Reponse::Oui) {
                 cible = existant;  // the same file, whatever the case of its name
             } else if (r == Reponse::Non) {
@@ -296,10 +299,8 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
         // The dialog only asked about the name it was given: a ".num" added here, or a file
         // of the same name in another case, is another file that it never mentioned.
         if (cible != *choisi && QFileInfo::exists(cible)) {
-            const Reponse r =
-                ctx.dialogues.question(u"Le fichier "_qs + cible + u" existe déjà."_qs + u'\r' +
-                                           u"Voulez-vous le remplacer ?"_qs,
-                                       QString(), Boutons::OuiNon, Icone::Question);
+            const Reponse r = ctx.dialogues.question(QuestionRemplacer(cible), QString(),
+                                                     Boutons::OuiNon, Icone::Question);
             if (r != Reponse::Oui) return false;
         }
     }
@@ -350,20 +351,16 @@ bool LirePreferences(Contexte& ctx) {
             if (numero > lignes.size()) return std::nullopt;
             return OterBlancs(lignes[numero - 1]);
         };
-        const auto couleur = [&](int numero, int32_t defaut) {
+        // A number of the width of its field: colours are 32-bit, the other numbers 16-bit.
+        const auto nombre = [&]<typename Entier>(int numero, Entier defaut) {
             const auto l = ligne(numero);
             if (!l) return defaut;
-            const auto v = LireNombre(*l, std::numeric_limits<int32_t>::min(),
-                                      std::numeric_limits<int32_t>::max());
-            return v ? static_cast<int32_t>(*v) : defaut;
+            const auto v = LireNombre(*l, std::numeric_limits<Entier>::min(),
+                                      std::numeric_limits<Entier>::max());
+            return v ? static_cast<Entier>(*v) : defaut;
         };
-        const auto court = [&](int numero, int16_t defaut) {
-            const auto l = ligne(numero);
-            if (!l) return defaut;
-            const auto v = LireNombre(*l, std::numeric_limits<int16_t>::min(),
-                                      std::numeric_limits<int16_t>::max());
-            return v ? static_cast<int16_t>(*v) : defaut;
-        };
+        const auto couleur = [&](int numero, int32_t defaut) { return nombre(numero, defaut); };
+        const auto court = [&](int numero, int16_t defaut) { return nombre(numero, defaut); };
 
         p.DossierPersonne1 = ligne(1).value_or(d.DossierDonnees);
         p.FichierPersonne1 = ligne(2).value_or(QString());
