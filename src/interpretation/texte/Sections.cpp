@@ -288,17 +288,12 @@ ResultatSection ExtraireSectionDetaillee(const QString& chemin, const QString& c
         P = chemin.indexOf(u".RYY"_qs, 0, Qt::CaseInsensitive);
         chiffre = P >= 0;
     }
-    const QString trouve = TrouverSansCasse(chemin);
-    QString jumeau;
-    if (P >= 0) jumeau = TrouverSansCasse(chemin.left(P) + u".Ryy"_qs);
-    QString lu;
-    if (P < 0 || jumeau.isEmpty()) {
-        lu = trouve;
-    } else if (trouve.isEmpty()) {
-        lu = jumeau;
+    // The twin is looked up only when the clear file is missing: a document asks for up to
+    // 150 sections, and the clear file wins whenever it exists.
+    QString lu = TrouverSansCasse(chemin);
+    if (lu.isEmpty() && P >= 0) {
+        lu = TrouverSansCasse(chemin.left(P) + u".Ryy"_qs);
         chiffre = true;
-    } else {
-        lu = trouve;
     }
     if (lu.isEmpty() || QFileInfo(lu).isDir()) return r;
 
