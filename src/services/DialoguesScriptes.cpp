@@ -25,29 +25,22 @@ Reponse DialoguesScriptes::question(const QString& texte, const QString& titre, 
 namespace {
 
 std::optional<QString> Prendre(std::deque<std::optional<QString>>& file) {
-    if (file.empty() || !file.front()) {
-        if (!file.empty()) file.pop_front();
-        return std::nullopt;
-    }
-    QString r = std::move(*file.front());
+    if (file.empty()) return std::nullopt;
+    std::optional<QString> r = std::move(file.front());
     file.pop_front();
     return r;
 }
 
 }  // namespace
 
-std::optional<QString> DialoguesScriptes::prendreFichier() {
-    return Prendre(fichiers);
-}
-
 std::optional<QString> DialoguesScriptes::ouvrirFichier(const OptionsFichier& options) {
     affiches.push_back({u"ouvrir"_qs, options.titre, options.titre, options});
-    return prendreFichier();
+    return Prendre(fichiers);
 }
 
 std::optional<QString> DialoguesScriptes::enregistrerFichier(const OptionsFichier& options) {
     affiches.push_back({u"enregistrer"_qs, options.titre, options.titre, options});
-    return prendreFichier();
+    return Prendre(fichiers);
 }
 
 std::optional<QString> DialoguesScriptes::saisirTexte(const QString& invite, const QString& titre,

@@ -36,9 +36,6 @@ class DialoguesScriptes : public Dialogues {
     std::optional<QString> enregistrerFichier(const OptionsFichier& options) override;
     std::optional<QString> saisirTexte(const QString& invite, const QString& titre,
                                        const QString& defaut) override;
-
-  private:
-    std::optional<QString> prendreFichier();
 };
 
 }  // namespace zel
