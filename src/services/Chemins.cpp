@@ -21,6 +21,14 @@ qsizetype DernierSeparateur(const QString& chemin) {
     return -1;
 }
 
+// The first separator at or after `depuis`, or -1.
+qsizetype SeparateurSuivant(const QString& chemin, qsizetype depuis) {
+    for (qsizetype i = depuis; i < chemin.size(); ++i) {
+        if (EstSeparateur(chemin[i])) return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
 CheminSepare DecouperChemin(const QString& chemin) {
@@ -44,14 +52,7 @@ Racine RacineChemin(const QString& p) {
         r.racine = u"/"_qs;
         return r;
     }
-    qsizetype premier = -1;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        if (EstSeparateur(p[i])) {
-            premier = i;
-            break;
-        }
-    }
-    const int position = static_cast<int>(premier) + 1;  // counted from 1
+    const int position = static_cast<int>(SeparateurSuivant(p, 0)) + 1;  // counted from 1
     if (position == 3) {
         if (p[1] != u':') return r;
         r.racine = p.left(3);
@@ -60,22 +61,10 @@ Racine RacineChemin(const QString& p) {
     } else if (position == 1) {
         // A network share: two separators, the server, a separator, the share.
         if (p.size() < 2 || !EstSeparateur(p[1])) return r;
-        qsizetype troisieme = -1;
-        for (qsizetype i = 2; i < p.size(); ++i) {
-            if (EstSeparateur(p[i])) {
-                troisieme = i;
-                break;
-            }
-        }
+        const qsizetype troisieme = SeparateurSuivant(p, 2);
         if (troisieme < 3 || troisieme >= p.size() - 1) return r;
         if (EstSeparateur(p[troisieme + 1])) return r;
-        qsizetype suivant = -1;
-        for (qsizetype i = troisieme + 1; i < p.size(); ++i) {
-            if (EstSeparateur(p[i])) {
-                suivant = i;
-                break;
-            }
-        }
+        const qsizetype suivant = SeparateurSuivant(p, troisieme + 1);
         // Without a separator after the share, one in the path's own style closes the root.
         r.racine = suivant >= 0 ? p.left(suivant + 1) : p + p[troisieme];
     } else {
