@@ -15,12 +15,6 @@ namespace {
 
 const QString kTitre = u"Crypter"_qs;
 
-QString SansBlancsAFin(const QString& t) {
-    qsizetype fin = t.size();
-    while (fin > 0 && t[fin - 1] == u' ') --fin;
-    return t.left(fin);
-}
-
 }  // namespace
 
 QStringList LignesJumeau(const QStringList& lignes,

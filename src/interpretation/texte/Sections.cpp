@@ -27,12 +27,6 @@ QString Majuscules(const QString& t) {
     return r;
 }
 
-QString SansBlancsAFin(const QString& t) {
-    qsizetype fin = t.size();
-    while (fin > 0 && t[fin - 1] == u' ') --fin;
-    return t.left(fin);
-}
-
 // What a key line is compared on: the line cut before its first "\line", without control words.
 QString TexteDeCle(const QString& ligne) {
     const qsizetype l = ligne.indexOf(u"\\line"_qs);
@@ -225,6 +219,12 @@ void AjouterCorps(const QStringList& lignes, qsizetype cleLigne, bool chiffre, Q
 }
 
 }  // namespace
+
+QString SansBlancsAFin(const QString& t) {
+    qsizetype fin = t.size();
+    while (fin > 0 && t[fin - 1] == u' ') --fin;
+    return t.left(fin);
+}
 
 QString OterMotsControle(const QString& ligne) {
     QString s = ligne;

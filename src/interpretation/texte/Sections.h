@@ -16,6 +16,10 @@ inline QString FinDocumentRtf() {
 // word is removed; a "\" with no blank after it cuts the line there.
 QString OterMotsControle(const QString& ligne);
 
+// The text without its trailing blanks (spaces only): what is kept of a line cut before a key,
+// both when a section is read and when its twin is written.
+QString SansBlancsAFin(const QString& t);
+
 // A section request taken apart: "<CR>" tokens become paragraph marks in front of or after
 // the section, "|code|value" pairs (at most 20) fill the placeholders, the rest is the key.
 // A value runs to the next bar; a last bar with no closing one stays in the value before it.
