@@ -9,9 +9,8 @@
 namespace zel {
 
 qint64 fnre(qint64 n) {
-    if (n < 10) return n;
-    const qint64 r = n % 9;
-    return r == 0 ? 9 : r;
+    // n mod 9 with 0 read as 9 is the digit sum taken down to one digit.
+    return ReduireLong(n, 9);
 }
 
 qint64 ReduireGardant11(qint64 n) {
