@@ -1,13 +1,12 @@
 #include "interpretation/impression/ImpressionTexte.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "interpretation/impression/RenduTexteRiche.h"
+#include "services/Chemins.h"
 
 namespace zel {
 
@@ -26,17 +25,6 @@ void OuvrirPage(PageSurface& s) {
 }
 
 }  // namespace
-
-QString TrouverFichier(const QString& dossier, const QString& nom) {
-    if (nom.isEmpty()) return {};
-    const QDir d(dossier.isEmpty() ? u"."_qs : dossier);
-    const QString exact = d.filePath(nom);
-    if (QFileInfo(exact).isFile()) return exact;
-    const QStringList entrees = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& e : entrees)
-        if (e.compare(nom, Qt::CaseInsensitive) == 0) return d.filePath(e);
-    return {};
-}
 
 TitreCoupe CouperTitre(const QString& titre) {
     TitreCoupe r;
@@ -75,10 +63,11 @@ void BandeauPage(Impression& impression, bool avecBandeau, const QString& titre,
         if (NumeroPage >= 0) {
             double xLogo = 0;
             double ligne = 0;
-            const QString chemin =
-                impression.LogoPage.isEmpty()
-                    ? QString()
-                    : TrouverFichier(impression.dossierProgramme, impression.LogoPage + u".bmp"_qs);
+            const QString chemin = impression.LogoPage.isEmpty()
+                                       ? QString()
+                                       : CheminSansCasse(AjouterBarre(impression.dossierProgramme) +
+                                                         impression.LogoPage + u".bmp"_qs);
+            // A folder of that name, like an unreadable picture, loads as a null image.
             const QImage logo = chemin.isEmpty() ? QImage() : QImage(chemin);
             // An unreadable picture is treated as no logo: the band goes on without it.
             if (!logo.isNull() && logo.width() > 0) {

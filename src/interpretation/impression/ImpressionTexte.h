@@ -57,8 +57,4 @@ struct TitreCoupe {
 };
 TitreCoupe CouperTitre(const QString& titre);
 
-// The path of the file `nom` in `dossier`, its name matched without regard to case; empty
-// when there is none.
-QString TrouverFichier(const QString& dossier, const QString& nom);
-
 }  // namespace zel
