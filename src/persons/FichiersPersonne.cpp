@@ -44,7 +44,7 @@ QString LibelleChamp(const Person& personne, int i) {
 QString CaracteresNonRepresentables(const QString& texte) {
     QString r;
     for (QChar c : texte) {
-        if (!RepresentableEnWindows1252(QString(c)) && !r.contains(c)) r += c;
+        if (!RepresentableEnWindows1252(c) && !r.contains(c)) r += c;
     }
     return r;
 }

@@ -51,9 +51,13 @@ QByteArray VersWindows1252(const QString& texte, int* nonRepresentes) {
 
 bool RepresentableEnWindows1252(const QString& texte) {
     for (QChar c : texte) {
-        if (OctetDe(c.unicode()) < 0) return false;
+        if (!RepresentableEnWindows1252(c)) return false;
     }
     return true;
+}
+
+bool RepresentableEnWindows1252(QChar c) {
+    return OctetDe(c.unicode()) >= 0;
 }
 
 }  // namespace zel

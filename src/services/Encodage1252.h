@@ -15,5 +15,8 @@ QByteArray VersWindows1252(const QString& texte, int* nonRepresentes = nullptr);
 
 // True when every character of the text has a Windows-1252 byte.
 bool RepresentableEnWindows1252(const QString& texte);
+// The same for one character, without building a text for it (name folding asks this of
+// every letter).
+bool RepresentableEnWindows1252(QChar c);
 
 }  // namespace zel

@@ -88,8 +88,7 @@ QChar Replier(QChar c) {
 
 QChar Majuscule(QChar c) {
     const QChar m = c.toUpper();
-    return RepresentableEnWindows1252(QString(m)) || !RepresentableEnWindows1252(QString(c)) ? m
-                                                                                             : c;
+    return RepresentableEnWindows1252(m) || !RepresentableEnWindows1252(c) ? m : c;
 }
 
 QString OterBlancs(const QString& t) {
