@@ -110,9 +110,7 @@ BilanChiffrement ChiffrerFichiers(const QString& dossierProgramme, const QString
             continue;
         }
         // An older twin spelled with other capitals is replaced, not doubled.
-        const QString nomJumeau = dossier + nom.left(p) + u".Ryy"_qs;
-        const QString ancien = TrouverSansCasse(nomJumeau);
-        const QString jumeau = ancien.isEmpty() || QFileInfo(ancien).isDir() ? nomJumeau : ancien;
+        const QString jumeau = CheminEcritureSansCasse(dossier + nom.left(p) + u".Ryy"_qs);
         if (ChiffrerFichier(source, jumeau, dialogues)) {
             bilan.jumeauxEcrits.append(jumeau);
         } else {
