@@ -117,8 +117,8 @@ CorExcursion ConstruireExcursion(const CorCharte& charte) {
         l[10] = ap.leftJustified(3, u' ');
         const qint64 au = fnre(Y);
         l[11] = FormeStr(au);
-        const int maison = ((-a % 12) + 12) % 12 + 1;
-        l[12] = ChiffreRomain(maison).rightJustified(4, u' ');
+        // The houses run backwards: 1, 12, 11, ... as the years go by.
+        l[12] = ChiffreRomain(ModuloPositif(-a, 12) + 1).rightJustified(4, u' ');
         l[13] = ValeurMage(y, Y);
         l[14] = FormeStr(Y);
         const qint64 xCycle = r < e.c1 ? m : (r < e.c2 ? d : charte.TotalRedAA);
