@@ -29,11 +29,11 @@ bool SurfacePeintre::Actif() {
 }
 
 double SurfacePeintre::ScaleWidth() const {
-    return peripherique ? peripherique->width() * TwipsParPouce / dpiX : 0;
+    return peripherique ? EnTwipsX(peripherique->width()) : 0;
 }
 
 double SurfacePeintre::ScaleHeight() const {
-    return peripherique ? peripherique->height() * TwipsParPouce / dpiY : 0;
+    return peripherique ? EnTwipsY(peripherique->height()) : 0;
 }
 
 int SurfacePeintre::Resolution() const {
@@ -55,13 +55,13 @@ double SurfacePeintre::TextWidth(const QString& texte) {
     double largeur = 0;
     for (const QString& ligne : texte.split(u'\n'))
         largeur = std::max(largeur, fm.horizontalAdvance(ligne));
-    return largeur * TwipsParPouce / dpiX;
+    return EnTwipsX(largeur);
 }
 
 double SurfacePeintre::TextHeight(const QString& texte) {
     if (!peripherique) return 0;
     const QFontMetricsF fm(Police(), peripherique);
-    return (texte.count(u'\n') + 1) * fm.height() * TwipsParPouce / dpiY;
+    return EnTwipsY((texte.count(u'\n') + 1) * fm.height());
 }
 
 QPen SurfacePeintre::Crayon(const QColor& couleur) const {
@@ -223,25 +223,21 @@ void SurfaceImprimante::NouvellePage() {
 // The paper in the printer's own dots, as its painter places the drawing: the printable area
 // starts where the engine puts the origin.
 double SurfaceImprimante::LargeurPapier() const {
-    return imprimante.pageLayout().fullRectPixels(imprimante.resolution()).width() * TwipsParPouce /
-           dpiX;
+    return EnTwipsX(imprimante.pageLayout().fullRectPixels(imprimante.resolution()).width());
 }
 
 double SurfaceImprimante::HauteurPapier() const {
-    return imprimante.pageLayout().fullRectPixels(imprimante.resolution()).height() *
-           TwipsParPouce / dpiY;
+    return EnTwipsY(imprimante.pageLayout().fullRectPixels(imprimante.resolution()).height());
 }
 
 double SurfaceImprimante::DecalageX() const {
     if (imprimante.fullPage()) return 0;
-    return imprimante.pageLayout().paintRectPixels(imprimante.resolution()).left() * TwipsParPouce /
-           dpiX;
+    return EnTwipsX(imprimante.pageLayout().paintRectPixels(imprimante.resolution()).left());
 }
 
 double SurfaceImprimante::DecalageY() const {
     if (imprimante.fullPage()) return 0;
-    return imprimante.pageLayout().paintRectPixels(imprimante.resolution()).top() * TwipsParPouce /
-           dpiY;
+    return EnTwipsY(imprimante.pageLayout().paintRectPixels(imprimante.resolution()).top());
 }
 
 bool SurfaceImprimante::EstPaysage() const {

@@ -48,6 +48,8 @@ class SurfacePeintre : public PageSurface {
 
     double EnPointsX(double twips) const { return twips * dpiX / TwipsParPouce; }
     double EnPointsY(double twips) const { return twips * dpiY / TwipsParPouce; }
+    double EnTwipsX(double points) const { return points * TwipsParPouce / dpiX; }
+    double EnTwipsY(double points) const { return points * TwipsParPouce / dpiY; }
     QPen Crayon(const QColor& couleur) const;
     QBrush Remplissage() const;
 
