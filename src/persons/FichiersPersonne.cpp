@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 #include <optional>
 
 #include "persons/EnregistrementPersonne.h"
 #include "services/Chemins.h"
 #include "services/Encodage1252.h"
+#include "services/FichierEntier.h"
 #include "services/LigneCommande.h"
 #include "services/Texte.h"
 
@@ -66,34 +66,6 @@ QString RaisonNonEnregistrable(const Person& personne) {
 // The question asked before a person file is written over.
 QString QuestionRemplacer(const QString& chemin) {
     return u"Le fichier "_qs + chemin + u" existe déjà.\rVoulez-vous le remplacer ?"_qs;
-}
-
-QString TexteErreurEcriture(const QFileDevice& f) {
-    switch (f.error()) {
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-            return u"le fichier ne peut pas être créé ou ouvert en écriture (dossier absent ou protégé ?)"_qs;
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            return u"l'écriture a échoué (disque plein ou retiré ?)"_qs;
-        case QFileDevice::RenameError:
-            return u"le fichier n'a pas pu remplacer l'ancien"_qs;
-        default:
-            return u"erreur du système de fichiers"_qs;
-    }
-}
-
-// Writes the bytes whole or not at all. Returns an empty text on success, else the reason.
-QString EcrireEntier(const QString& chemin, const QByteArray& octets) {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) return TexteErreurEcriture(f);
-    if (f.write(octets) != octets.size()) {
-        const QString raison = TexteErreurEcriture(f);
-        f.cancelWriting();
-        return raison;
-    }
-    if (!f.commit()) return TexteErreurEcriture(f);
-    return {};
 }
 
 // Numbers are written the old way: a blank in place of the sign when not negative, and one
@@ -307,7 +279,7 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
 
     Person ecrite = personne;
     ecrite.Enregistre = -1;
-    const QString raison = EcrireEntier(cible, EncoderPersonne(ecrite));
+    const QString raison = EcrireFichierEntier(cible, EncoderPersonne(ecrite));
     if (!raison.isEmpty()) {
         ctx.dialogues.message(u"La personne n'a pas été enregistrée dans le fichier "_qs + cible +
                                   u" : "_qs + raison + u'.',
@@ -422,14 +394,14 @@ bool EcrirePreferences(Contexte& ctx) {
           NombrePreferences(p.TousPrenoms)}) {
         texte += ligne + fin;
     }
-    bool ok = EcrireEntier(CheminPreferences(d), VersWindows1252(texte)).isEmpty();
+    bool ok = EcrireFichierEntier(CheminPreferences(d), VersWindows1252(texte)).isEmpty();
 
     // The snapshot is never read by the program; a person it cannot hold is not written.
     const Person& premiere = ctx.Personnes[0];
     if (RaisonNonEnregistrable(premiere).isEmpty()) {
         const QString dernier =
             CheminEcritureSansCasse(AjouterBarre(d.DossierDonnees) + NomFichierDernier);
-        ok = EcrireEntier(dernier, EncoderPersonne(premiere)).isEmpty() && ok;
+        ok = EcrireFichierEntier(dernier, EncoderPersonne(premiere)).isEmpty() && ok;
     } else {
         ok = false;
     }

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +15,7 @@
 
 #include "interpretation/rtf/UnitesRtf.h"
 #include "services/Encodage1252.h"
+#include "services/FichierEntier.h"
 
 namespace zel {
 namespace {
@@ -454,12 +454,9 @@ QByteArray EcrireRtf(const QTextCursor& selection) {
 }
 
 bool EnregistrerFichierRtf(const QString& chemin, const QByteArray& rtf, QString* erreur) {
-    QSaveFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(rtf) == rtf.size() && fichier.commit())
-        return true;
-    if (erreur)
-        *erreur =
-            u"Impossible d'écrire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
+    const QString raison = EcrireFichierEntier(chemin, rtf);
+    if (raison.isEmpty()) return true;
+    if (erreur) *erreur = u"Impossible d'écrire le fichier « %1 » : %2"_qs.arg(chemin, raison);
     return false;
 }
 

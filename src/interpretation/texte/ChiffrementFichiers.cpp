@@ -1,13 +1,13 @@
 #include "interpretation/texte/ChiffrementFichiers.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "interpretation/texte/Chiffre.h"
 #include "interpretation/texte/FichiersTexte.h"
 #include "interpretation/texte/Sections.h"
 #include "services/Chemins.h"
 #include "services/Encodage1252.h"
+#include "services/FichierEntier.h"
 #include "services/Texte.h"
 
 namespace zel {
@@ -71,11 +71,10 @@ bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& di
         octets += VersWindows1252(l);
         octets += "\r\n";
     }
-    QSaveFile f(jumeau);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
-        dialogues.message(
-            u"Impossible d'écrire le fichier « "_qs + jumeau + u" » : "_qs + f.errorString(),
-            kTitre, Icone::Erreur);
+    const QString raison = EcrireFichierEntier(jumeau, octets);
+    if (!raison.isEmpty()) {
+        dialogues.message(u"Impossible d'écrire le fichier « "_qs + jumeau + u" » : "_qs + raison,
+                          kTitre, Icone::Erreur);
         return false;
     }
     return true;
