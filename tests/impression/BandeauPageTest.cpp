@@ -109,7 +109,7 @@ TEST(BandeauPage, TitreLongCoupeSousLaRegle) {
     const ElementDessine* bas = b.surface.Trouver(u"de Jean Dupont Durand"_qs);
     ASSERT_TRUE(haut);
     ASSERT_TRUE(bas);
-    // Rule at 800: the rest 0.1 H below it, the first part 1.1 H above it.
+    // Rule at 800: the rest 0.1 H below it, the first piece 1.1 H above it.
     EXPECT_DOUBLE_EQ(bas->x1, 2000);
     EXPECT_DOUBLE_EQ(bas->y1, 820);
     EXPECT_DOUBLE_EQ(haut->x1, 2000);
