@@ -1,36 +1,26 @@
 #include "services/FichierEntier.h"
 
 #include <QSaveFile>
+#include <cerrno>
+
+#include "services/RaisonsSysteme.h"
 
 namespace zel {
-namespace {
-
-QString TexteErreurEcriture(const QFileDevice& f) {
-    switch (f.error()) {
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-            return u"le fichier ne peut pas être créé ou ouvert en écriture (dossier absent ou protégé ?)"_qs;
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            return u"l'écriture a échoué (disque plein ou retiré ?)"_qs;
-        case QFileDevice::RenameError:
-            return u"le fichier n'a pas pu remplacer l'ancien"_qs;
-        default:
-            return u"erreur du système de fichiers"_qs;
-    }
-}
-
-}  // namespace
 
 QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets) {
     QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) return TexteErreurEcriture(f);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly)) return RaisonOuverture(chemin, true, errno);
+    errno = 0;
     if (f.write(octets) != octets.size()) {
-        const QString raison = TexteErreurEcriture(f);
+        const QString raison = RaisonFichier(f, true, errno);
         f.cancelWriting();
         return raison;
     }
-    if (!f.commit()) return TexteErreurEcriture(f);
+    errno = 0;
+    // The rename at the end fails on a folder standing where the file should be, or when the
+    // data cannot be flushed: the system's number tells which.
+    if (!f.commit()) return RaisonOuverture(chemin, true, errno);
     return {};
 }
 

@@ -7,7 +7,7 @@
 namespace zel {
 
 // Writes the bytes to the file, replacing it. Empty on success, else the reason in French
-// ("l'écriture a échoué (disque plein ou retiré ?)") for the caller's message.
+// ("le disque est plein", "le dossier est protégé en écriture") for the caller's message.
 QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets);
 
 }  // namespace zel
