@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (dependencies first).
+# Configures and builds (dependencies first). The build folder is build/ unless
+# "--dossier NOM" is given; every other argument goes to CMake.
+#   bash scripts/construire.sh [--dossier NOM] [-DOPTION=VALEUR ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dossier=build
+options=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --dossier) dossier="$2"; shift 2 ;;
+    *) options+=("$1"); shift ;;
+  esac
+done
 bash scripts/dependances.sh
-cmake -S . -B build -G Ninja "$@" >/dev/null
-cmake --build build
+cmake -S . -B "$dossier" -G Ninja "${options[@]}" >/dev/null
+cmake --build "$dossier"

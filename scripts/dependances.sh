@@ -8,6 +8,7 @@ paquets=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2
   xvfb xauth poppler-utils
+  clang-format
   "$@"
 )
 manquants=()

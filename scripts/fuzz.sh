@@ -19,7 +19,7 @@ cmake --build build-fuzz --target fuzz_lecteur_rtf
 
 mkdir -p build-fuzz/corpus-rtf
 export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 exec build-fuzz/bin/fuzz_lecteur_rtf -max_total_time="$secondes" -max_len=65536 -timeout=10 \
   -rss_limit_mb=2048 -dict=fuzz/rtf.dict -artifact_prefix=build-fuzz/ -print_final_stats=1 \
   build-fuzz/corpus-rtf fuzz/corpus
