@@ -7,6 +7,7 @@
 // section "CIBLE" is found after the whole file), for measuring the memory of the zelnum
 // commands with /usr/bin/time -v.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -48,9 +49,20 @@ QByteArray FichierTextes(int sections, int lignesParSection, int motsControle) {
     return f;
 }
 
+// A file an hour old: the index keeps only files whose time is safely in the past.
+bool Vieillir(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+}
+
 bool EcrireOctets(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size())
+        return false;
+    f.close();
+    return Vieillir(chemin);
 }
 
 // Median of `tours` runs, in milliseconds.
@@ -78,17 +90,20 @@ void Ligne(const char* quoi, const char* unite, const std::vector<long long>& ta
 
 // ---- The calls measured (kept together: they follow the engine's interface). ----
 
+IndexSections gIndex;  // the measuring program's own, as the program's context holds one
+
 QString Section(const QString& chemin, const QString& cle, LectureSections lecture) {
-    return ExtraireSectionDetaillee(chemin, cle, false, false, false, lecture).texte;
+    return ExtraireSection(gIndex, QString(), chemin, cle, {.lecture = lecture});
 }
 
 void OublierIndex() {
-    OublierIndexSections();
+    gIndex.oublier();
 }
 
 bool Jumeau(const QString& clair, const QString& jumeau) {
     DialoguesScriptes dialogues;
-    return ChiffrerFichier(clair, jumeau, dialogues);
+    QRandomGenerator hasard(2026);
+    return ChiffrerFichier(clair, jumeau, dialogues, hasard) && Vieillir(jumeau);
 }
 
 // ---- Measures. ----
