@@ -90,15 +90,15 @@ void Ligne(const char* quoi, const char* unite, const std::vector<long long>& ta
 
 // ---- The calls measured (kept together: they follow the engine's interface). ----
 
-IndexSections gIndex;  // the measuring program's own, as the program's context holds one
+// What the measures ask of the engine, with the index a program's context would own.
+struct Moteur {
+    IndexSections index;
 
-QString Section(const QString& chemin, const QString& cle, LectureSections lecture) {
-    return ExtraireSection(gIndex, QString(), chemin, cle, {.lecture = lecture});
-}
-
-void OublierIndex() {
-    gIndex.oublier();
-}
+    QString Section(const QString& chemin, const QString& cle, LectureSections lecture) {
+        return ExtraireSection(index, QString(), chemin, cle, {.lecture = lecture});
+    }
+    void OublierIndex() { index.oublier(); }
+};
 
 bool Jumeau(const QString& clair, const QString& jumeau) {
     DialoguesScriptes dialogues;
@@ -115,7 +115,7 @@ void MotsControle() {
         QString ligne = u"_CLE"_qs;
         for (long long i = 0; i < n; ++i) ligne += u"\\f1 "_qs;
         ligne += u"texte"_qs;
-        ms.push_back(Mesurer(n > 100000 ? 1 : 3, [&] {
+        ms.push_back(Mesurer(3, [&] {
             if (OterMotsControle(ligne) != u"_CLEtexte"_qs) std::fprintf(stderr, "faux !\n");
         }));
     }
@@ -150,7 +150,7 @@ void Decodage() {
     std::printf("\n");
 }
 
-void Fichiers(const QString& dossier) {
+void Fichiers(Moteur& moteur, const QString& dossier) {
     // The key line's control words and the file's body grow together.
     const std::vector<int> mots = {8000, 32000, 128000};
     std::vector<long long> tailles;
@@ -161,14 +161,14 @@ void Fichiers(const QString& dossier) {
         const QByteArray contenu = FichierTextes(n / 400, 40, n);
         tailles.push_back(contenu.size());
         if (!EcrireOctets(clair, contenu)) return;
-        const int tours = n > 100000 ? 1 : 3;
+        const int tours = 3;
         direct.push_back(Mesurer(tours, [&] {
-            if (Section(clair, u"CIBLE"_qs, LectureSections::Directe).isEmpty())
+            if (moteur.Section(clair, u"CIBLE"_qs, LectureSections::Directe).isEmpty())
                 std::fprintf(stderr, "section absente !\n");
         }));
         indexe.push_back(Mesurer(tours, [&] {
-            OublierIndex();
-            Section(clair, u"CIBLE"_qs, LectureSections::Indexee);
+            moteur.OublierIndex();
+            moteur.Section(clair, u"CIBLE"_qs, LectureSections::Indexee);
         }));
         chiffrer.push_back(Mesurer(tours, [&] {
             if (!Jumeau(clair, jumeau)) std::fprintf(stderr, "double non écrit !\n");
@@ -178,13 +178,14 @@ void Fichiers(const QString& dossier) {
         QStringList cles;
         for (int s = 0; s < n / 400; ++s) cles << u"SECTION %1"_qs.arg(s);
         const auto document = [&](const QString& chemin) {
-            for (const QString& c : cles) Section(chemin, c, LectureSections::Indexee);
+            for (const QString& c : cles) moteur.Section(chemin, c, LectureSections::Indexee);
         };
         jumeauFroid.push_back(Mesurer(tours, [&] {
-            OublierIndex();
+            moteur.OublierIndex();
             document(jumeau);
         }));
         jumeauChaud.push_back(Mesurer(tours, [&] { document(jumeau); }));
+        document(clair);  // its index built first, as for the twin
         clairChaud.push_back(Mesurer(tours, [&] { document(clair); }));
         QFile::remove(jumeau);
         QFile::remove(clair);
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
         "linéaire)\n");
     MotsControle();
     Decodage();
-    Fichiers(dossier.path());
+    Moteur moteur;
+    Fichiers(moteur, dossier.path());
     return 0;
 }

@@ -71,8 +71,6 @@ std::vector<QString> Requetes(const QStringList& cles) {
     return r;
 }
 
-IndexSections gIndex;  // the measuring program's own, as the program's context holds one
-
 // A file an hour old: the index keeps only files whose time is safely in the past.
 bool Vieillir(const QString& chemin) {
     QFile f(chemin);
@@ -81,7 +79,7 @@ bool Vieillir(const QString& chemin) {
                          QFileDevice::FileModificationTime);
 }
 
-qint64 Document(const QString& chemin, const std::vector<QString>& requetes,
+qint64 Document(IndexSections& index, const QString& chemin, const std::vector<QString>& requetes,
                 LectureSections lecture) {
     QElapsedTimer t;
     t.start();
@@ -89,7 +87,7 @@ qint64 Document(const QString& chemin, const std::vector<QString>& requetes,
     for (size_t i = 0; i < requetes.size(); ++i) {
         total +=
             ExtraireSection(
-                gIndex, QString(), chemin, requetes[i],
+                index, QString(), chemin, requetes[i],
                 {.avecEntete = i == 0, .avecFin = i + 1 == requetes.size(), .lecture = lecture})
                 .size();
     }
@@ -148,15 +146,16 @@ int main(int argc, char** argv) {
     if (!ChiffrerFichier(clair, jumeau, dialogues, hasard)) return 1;
     if (!Vieillir(clair) || !Vieillir(jumeau)) return 1;
     const std::vector<QString> requetes = Requetes(cles);
+    IndexSections index;  // as the program's context holds one
 
     // The machine may be busy: the reading and the first document are measured in turn, and
     // the ratio is taken round by round.
     std::vector<double> lectures, froids, rapports;
     for (int i = 0; i < kTours; ++i) {
         const double l = static_cast<double>(Lecture(clair)) / 1e6;
-        gIndex.oublier();
+        index.oublier();
         const double d =
-            static_cast<double>(Document(clair, requetes, LectureSections::Indexee)) / 1e6;
+            static_cast<double>(Document(index, clair, requetes, LectureSections::Indexee)) / 1e6;
         lectures.push_back(l);
         froids.push_back(d);
         rapports.push_back(d / l);
@@ -166,13 +165,13 @@ int main(int argc, char** argv) {
     const double rapport = Mediane(rapports);
     const double brute = Mediane([&] { return LectureBrute(clair); });
     const double chaud =
-        Mediane([&] { return Document(clair, requetes, LectureSections::Indexee); });
+        Mediane([&] { return Document(index, clair, requetes, LectureSections::Indexee); });
     const double froidJumeau = Mediane([&] {
-        gIndex.oublier();
-        return Document(jumeau, requetes, LectureSections::Indexee);
+        index.oublier();
+        return Document(index, jumeau, requetes, LectureSections::Indexee);
     });
     const double direct =
-        Mediane([&] { return Document(clair, requetes, LectureSections::Directe); });
+        Mediane([&] { return Document(index, clair, requetes, LectureSections::Directe); });
 
     std::printf("Fichier de textes : %lld octets, %lld sections ; document de %d requêtes\n",
                 static_cast<long long>(contenu.size()), static_cast<long long>(cles.size()),

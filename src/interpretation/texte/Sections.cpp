@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -30,9 +32,12 @@ struct FichierSections {
     std::vector<Candidat> candidats;
     // RTF files compare keys on 11 characters: candidates by those characters, in file order.
     QHash<QString, std::vector<qsizetype>> parCle;
-    // A twin's body lines, deciphered once when the file is read (what each line gives to a
-    // section, see PartieCorps); empty for a clear file.
-    std::vector<QString> dechiffrees;
+    // A twin's body lines, each deciphered the first time a section asks for it and kept
+    // with the file (what each line gives to a section, see PartieCorps): a document asks
+    // for the same sections again and again, and only what it uses is deciphered.
+    bool chiffre = false;
+    mutable std::mutex verrouDechiffrees;
+    mutable std::vector<std::optional<QString>> dechiffrees;
 };
 
 namespace {
@@ -121,14 +126,8 @@ std::shared_ptr<FichierSections> ConstruireIndex(QStringList lignes, bool chiffr
                 static_cast<qsizetype>(f->candidats.size() - 1));
         }
     }
-    if (chiffre) {
-        f->dechiffrees.resize(static_cast<size_t>(f->lignes.size()));
-        for (qsizetype i = 0; i < f->lignes.size(); ++i) {
-            bool fin = false;
-            const QString partie = PartieCorps(f->lignes[i], fin);
-            if (!partie.isEmpty()) f->dechiffrees[static_cast<size_t>(i)] = Dechiffrer(partie);
-        }
-    }
+    f->chiffre = chiffre;
+    if (chiffre) f->dechiffrees.resize(static_cast<size_t>(f->lignes.size()));
     return f;
 }
 
@@ -188,12 +187,19 @@ Correspondance ChercherIndexe(const FichierSections& f, qsizetype debut, const Q
 
 // The section's body from a kept file: the lines after its key line up to the end line.
 void AjouterCorps(const FichierSections& f, qsizetype cleLigne, QString& T) {
-    const bool chiffre = !f.dechiffrees.empty();
+    std::unique_lock<std::mutex> verrou;
+    if (f.chiffre) verrou = std::unique_lock(f.verrouDechiffrees);
     for (qsizetype i = cleLigne + 1; i < f.lignes.size(); ++i) {
         bool fin = false;
         const QString partie = PartieCorps(f.lignes[i], fin);
         if (fin && partie.isEmpty()) break;
-        Ajouter(T, chiffre ? f.dechiffrees[static_cast<size_t>(i)] : partie);
+        if (f.chiffre) {
+            std::optional<QString>& d = f.dechiffrees[static_cast<size_t>(i)];
+            if (!d) d = Dechiffrer(partie);
+            Ajouter(T, *d);
+        } else {
+            Ajouter(T, partie);
+        }
         if (fin) break;
     }
 }
