@@ -1,12 +1,25 @@
 // zelnum section: one section of a keyed text file, exactly as the documents receive it.
 
 #include <QDir>
+#include <algorithm>
 
 #include "Commande.h"
 #include "interpretation/texte/Sections.h"
 
 namespace zel::cli {
 namespace {
+
+// A long section is converted to UTF-8 a piece at a time rather than copied whole. A piece
+// never ends between the two halves of a surrogate pair.
+void EcrireParMorceaux(const QString& texte) {
+    constexpr qsizetype kMorceau = 1 << 20;
+    for (qsizetype debut = 0; debut < texte.size();) {
+        qsizetype fin = std::min(texte.size(), debut + kMorceau);
+        if (fin < texte.size() && texte[fin].isLowSurrogate()) ++fin;
+        Ecrire(texte.sliced(debut, fin - debut));
+        debut = fin;
+    }
+}
 
 int Executer(const QStringList& arguments) {
     QStringList positions;
@@ -52,7 +65,8 @@ int Executer(const QStringList& arguments) {
                      u" » (ni le fichier en clair ni son double chiffré « .Ryy »).\n"_qs);
         return 1;
     }
-    Ecrire(r.texte + u'\n');
+    EcrireParMorceaux(r.texte);
+    Ecrire(u"\n"_qs);
     if (!r.sectionTrouvee && !r.cleVide) {
         EcrireErreur(u"zelnum section : la section « "_qs + AnalyserRequete(requete).cle +
                      u" » est absente de « "_qs + r.fichierLu + u" ».\n"_qs);

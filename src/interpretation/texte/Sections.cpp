@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -294,6 +296,17 @@ bool LireDirect(const QString& chemin, bool chiffre, const QString& k, const Opt
     return true;
 }
 
+// `debut` put in front of `t` without a second copy of `t`: the string grows where it lies
+// (a large block is moved by the system, not copied) and its text slides along.
+void Prefixer(QString& t, const QString& debut) {
+    if (debut.isEmpty()) return;
+    const qsizetype n = t.size();
+    t.resize(n + debut.size());
+    QChar* d = t.data();
+    std::memmove(d + debut.size(), d, static_cast<size_t>(n) * sizeof(QChar));
+    std::copy(debut.cbegin(), debut.cend(), d);
+}
+
 // The name part of a path: ".Rtf" is looked for there, never in a folder's name.
 qsizetype DebutDuNom(const QString& chemin) {
     for (qsizetype i = chemin.size() - 1; i >= 0; --i) {
@@ -459,14 +472,18 @@ ResultatSection ExtraireSectionDetaillee(IndexSections& index, const QString& do
         // so that a twin gives exactly what its clear file gives. A "\pard" opening the text
         // is not a "\par" and stays whole.
         if (chiffre && MotPar(T) == 0) T.remove(0, T.startsWith(u"\\par\n"_qs) ? 5 : 4);
+        // QString::replace works in place; RemplacerTout would copy the whole section.
         for (const auto& [code, valeur] : requete.paires) {
-            if (!code.isEmpty()) T = RemplacerTout(T, code, valeur);
+            if (!code.isEmpty()) T.replace(code, valeur, Qt::CaseSensitive);
         }
-        if (!requete.avant.isEmpty() || !requete.apres.isEmpty()) {
-            T = requete.avant + T + requete.apres;
-        }
+        Prefixer(T, requete.avant);
+        T += requete.apres;
     }
-    r.texte = l.entete + T + (options.avecFin ? FinDocumentRtf() : QString());
+    // Put together in place: a section may be most of a large file, and a copy of it each
+    // time would multiply the memory it takes.
+    Prefixer(T, l.entete);
+    if (options.avecFin) T += FinDocumentRtf();
+    r.texte = std::move(T);
     return r;
 }
 
