@@ -3,6 +3,7 @@
 //   cmake -S . -B build -DZEL_BENCHMARKS=ON && cmake --build build --target mesure_sections
 //   build/bin/mesure_sections
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,10 +14,10 @@
 #include <vector>
 
 #include "interpretation/texte/ChiffrementFichiers.h"
-#include "interpretation/texte/FichiersTexte.h"
 #include "interpretation/texte/Sections.h"
 #include "services/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
+#include "services/LignesFichier.h"
 
 using namespace zel;
 
@@ -70,15 +71,25 @@ std::vector<QString> Requetes(const QStringList& cles) {
     return r;
 }
 
-qint64 Document(const QString& chemin, const std::vector<QString>& requetes,
+// A file an hour old: the index keeps only files whose time is safely in the past.
+bool Vieillir(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+}
+
+qint64 Document(IndexSections& index, const QString& chemin, const std::vector<QString>& requetes,
                 LectureSections lecture) {
     QElapsedTimer t;
     t.start();
     qsizetype total = 0;
     for (size_t i = 0; i < requetes.size(); ++i) {
-        total += ExtraireSectionDetaillee(chemin, requetes[i], i == 0, i + 1 == requetes.size(),
-                                          false, lecture)
-                     .texte.size();
+        total +=
+            ExtraireSection(
+                index, QString(), chemin, requetes[i],
+                {.avecEntete = i == 0, .avecFin = i + 1 == requetes.size(), .lecture = lecture})
+                .size();
     }
     const qint64 ns = t.nsecsElapsed();
     if (total == 0) std::fprintf(stderr, "document vide !\n");
@@ -130,18 +141,21 @@ int main(int argc, char** argv) {
         if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size()) return 1;
     }
     DialoguesScriptes dialogues;
+    QRandomGenerator hasard(2026);
     const QString jumeau = dossier.path() + u"/Chiffre.Ryy"_qs;
-    if (!ChiffrerFichier(clair, jumeau, dialogues)) return 1;
+    if (!ChiffrerFichier(clair, jumeau, dialogues, hasard)) return 1;
+    if (!Vieillir(clair) || !Vieillir(jumeau)) return 1;
     const std::vector<QString> requetes = Requetes(cles);
+    IndexSections index;  // as the program's context holds one
 
     // The machine may be busy: the reading and the first document are measured in turn, and
     // the ratio is taken round by round.
     std::vector<double> lectures, froids, rapports;
     for (int i = 0; i < kTours; ++i) {
         const double l = static_cast<double>(Lecture(clair)) / 1e6;
-        OublierIndexSections();
+        index.oublier();
         const double d =
-            static_cast<double>(Document(clair, requetes, LectureSections::Indexee)) / 1e6;
+            static_cast<double>(Document(index, clair, requetes, LectureSections::Indexee)) / 1e6;
         lectures.push_back(l);
         froids.push_back(d);
         rapports.push_back(d / l);
@@ -151,13 +165,13 @@ int main(int argc, char** argv) {
     const double rapport = Mediane(rapports);
     const double brute = Mediane([&] { return LectureBrute(clair); });
     const double chaud =
-        Mediane([&] { return Document(clair, requetes, LectureSections::Indexee); });
+        Mediane([&] { return Document(index, clair, requetes, LectureSections::Indexee); });
     const double froidJumeau = Mediane([&] {
-        OublierIndexSections();
-        return Document(jumeau, requetes, LectureSections::Indexee);
+        index.oublier();
+        return Document(index, jumeau, requetes, LectureSections::Indexee);
     });
     const double direct =
-        Mediane([&] { return Document(clair, requetes, LectureSections::Directe); });
+        Mediane([&] { return Document(index, clair, requetes, LectureSections::Directe); });
 
     std::printf("Fichier de textes : %lld octets, %lld sections ; document de %d requêtes\n",
                 static_cast<long long>(contenu.size()), static_cast<long long>(cles.size()),

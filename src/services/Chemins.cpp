@@ -3,7 +3,10 @@
 #include "services/Texte.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <system_error>
 
 namespace zel {
 
@@ -86,7 +89,47 @@ bool DossierExiste(const QString& chemin) {
     return !chemin.isEmpty() && !chemin.contains(QChar(0)) && QFileInfo(chemin).isDir();
 }
 
-QString CheminSansCasse(const QString& chemin) {
+namespace {
+
+std::filesystem::path CheminSysteme(const QString& chemin) {
+    return std::filesystem::path(QFile::encodeName(chemin).toStdString());
+}
+
+QStringList Entrees(const QString& dossier) {
+    return QDir(dossier).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+QStringList ListesDossiers::noms(const QString& dossier) {
+    const QString cle = QDir::cleanPath(QFileInfo(dossier).absoluteFilePath());
+    std::error_code ec;
+    const auto date = std::filesystem::last_write_time(CheminSysteme(cle), ec);
+    if (ec) return {};
+    {
+        std::lock_guard verrou(verrou_);
+        const auto it = listes_.constFind(cle);
+        if (it != listes_.constEnd() && it->date == date) return it->noms;
+    }
+    QStringList noms = Entrees(cle);
+    // A folder changed again within the clock's resolution would keep the same time: a
+    // listing is kept only once its folder's time is safely in the past.
+    const auto maintenant = std::filesystem::file_time_type::clock::now();
+    if (maintenant - date > std::chrono::seconds(2)) {
+        std::lock_guard verrou(verrou_);
+        if (listes_.size() >= 64) listes_.clear();
+        listes_.insert(cle, {date, noms});
+    }
+    return noms;
+}
+
+void ListesDossiers::oublier() {
+    std::lock_guard verrou(verrou_);
+    listes_.clear();
+}
+
+QString CheminSansCasse(const QString& chemin, ListesDossiers* listes) {
     if (chemin.isEmpty() || chemin.contains(QChar(0))) return {};
     if (QFileInfo::exists(chemin)) return chemin;
     // Walk the components from the start, keeping those that exist as written and looking
@@ -103,9 +146,8 @@ QString CheminSansCasse(const QString& chemin) {
         const QString composant = chemin.mid(debut, fin - debut);
         QString suivant = fait + composant;
         if (!QFileInfo::exists(suivant)) {
-            const QDir dossier(fait.isEmpty() ? u"."_qs : fait);
-            const QStringList entrees = dossier.entryList(QDir::AllEntries | QDir::Hidden |
-                                                          QDir::System | QDir::NoDotAndDotDot);
+            const QString dossier = fait.isEmpty() ? u"."_qs : fait;
+            const QStringList entrees = listes ? listes->noms(dossier) : Entrees(dossier);
             QString trouve;
             for (const QString& e : entrees) {
                 if (e.compare(composant, Qt::CaseInsensitive) == 0) {
@@ -122,6 +164,12 @@ QString CheminSansCasse(const QString& chemin) {
         debut = fin;
     }
     return fait;
+}
+
+QString CheminDans(const QString& dossier, const QString& chemin) {
+    if (chemin.isEmpty() || EstSeparateur(chemin[0])) return chemin;
+    if (dossier.isEmpty()) return {};
+    return AjouterBarre(dossier) + chemin;
 }
 
 bool FichierExisteSansCasse(const QString& chemin) {

@@ -1,6 +1,8 @@
 #include "services/Encodage1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zel {
 namespace {
@@ -22,13 +24,34 @@ int OctetDe(char16_t c) {
 
 }  // namespace
 
-QString DepuisWindows1252(const QByteArray& octets) {
-    QString texte;
-    texte.reserve(octets.size());
-    for (char o : octets) {
-        const auto b = static_cast<unsigned char>(o);
-        texte.append(QChar(b >= 0x80 && b < 0xA0 ? kPlage80[b - 0x80] : char16_t(b)));
+QString DepuisWindows1252(QByteArrayView octets) {
+    // Windows-1252 is Latin-1 except for the bytes 0x80..0x9F. French text holds few of them
+    // (a typographic apostrophe, a dash), so the text is made by Qt's Latin-1 conversion and
+    // only those bytes are put right. They are looked for eight bytes at a time: a word with
+    // none of them is passed over in a few operations.
+    QString texte = QString::fromLatin1(octets);
+    const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
+    const qsizetype n = octets.size();
+    char16_t* d = nullptr;
+    const auto corriger = [&](qsizetype debut, qsizetype fin) {
+        for (qsizetype i = debut; i < fin; ++i) {
+            if ((o[i] & 0xE0) != 0x80) continue;
+            if (!d) d = reinterpret_cast<char16_t*>(texte.data());
+            d[i] = kPlage80[o[i] - 0x80];
+        }
+    };
+    constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHauts = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t mot;
+        std::memcpy(&mot, o + i, sizeof mot);
+        // A byte of the range has its three high bits at 100: after the mask and the xor it is
+        // zero, and a zero byte is what the classic test below finds.
+        const std::uint64_t x = (mot & 0xE0E0E0E0E0E0E0E0ULL) ^ kHauts;
+        if (((x - kUns) & ~x & kHauts) != 0) corriger(i, i + 8);
     }
+    corriger(i, n);
     return texte;
 }
 

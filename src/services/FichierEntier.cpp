@@ -10,7 +10,11 @@ namespace zel {
 QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets) {
     QSaveFile f(chemin);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) return RaisonOuverture(chemin, true, errno);
+    // Unbuffered: bytes left in QSaveFile's buffer are written by commit(), which does not see
+    // that write fail (a full disk left an empty file reported as written).
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return RaisonOuverture(chemin, true, errno);
+    }
     errno = 0;
     if (f.write(octets) != octets.size()) {
         const QString raison = RaisonFichier(f, true, errno);

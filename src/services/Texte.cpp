@@ -105,6 +105,22 @@ QString SansAccents(const QString& t) {
     return r;
 }
 
+QStringList DecouperLignes(const QString& texte) {
+    QStringList lignes;
+    const qsizetype n = texte.size();
+    const QChar* d = texte.constData();
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c != u'\r' && c != u'\n') continue;
+        lignes.append(texte.mid(debut, i - debut));
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < n) lignes.append(texte.mid(debut));
+    return lignes;
+}
+
 QString RemplacerTout(const QString& texte, const QString& cherche, const QString& remplace) {
     if (cherche.isEmpty()) return texte;
     QString r;

@@ -1,6 +1,7 @@
 #pragma once
 // Small text functions shared by the whole program.
 #include <QString>
+#include <QStringList>
 
 namespace zel {
 
@@ -15,6 +16,11 @@ QChar Majuscule(QChar c);
 
 // Leading and trailing blanks (spaces only) removed.
 QString OterBlancs(const QString& t);
+
+// Splits a text into lines without their breaks. CR LF is the files' line end; a lone LF or
+// CR also ends a line, so that files edited elsewhere read the same. A break at the very end
+// does not make an extra empty line.
+QStringList DecouperLignes(const QString& texte);
 
 // Every occurrence of `cherche` replaced, left to right, case-sensitive.
 QString RemplacerTout(const QString& texte, const QString& cherche, const QString& remplace);

@@ -64,6 +64,7 @@ TEST(Chiffre, ProprietesDesTables) {
 }
 
 TEST(Chiffre, AllerRetourDeLignesAuHasard) {
+    QRandomGenerator cles(1234);  // seeded: a failure shows again on the next run
     const QString tous = CaracteresDuCodePage();
     QRandomGenerator hasard(20240407);
     for (int essai = 0; essai < 3000; ++essai) {
@@ -79,9 +80,9 @@ TEST(Chiffre, AllerRetourDeLignesAuHasard) {
                 t += tous[static_cast<int>(hasard.bounded(static_cast<int>(tous.size())))];
             }
         }
-        const QString c = Chiffrer(ModeChiffrer, t);
+        const QString c = Chiffrer(ModeChiffrer, t, cles);
         ASSERT_EQ(c.size(), t.size() < 2 ? t.size() : t.size() + 1) << Montrer(t);
-        ASSERT_EQ(Chiffrer(ModeDechiffrer, c), t) << Montrer(t);
+        ASSERT_EQ(Dechiffrer(c), t) << Montrer(t);
         EXPECT_TRUE(RepresentableEnWindows1252(c));
         EXPECT_EQ(c.count(u'_'), t.count(u'_'));
         EXPECT_FALSE(c.contains(u"\r\n"_qs));
@@ -89,33 +90,35 @@ TEST(Chiffre, AllerRetourDeLignesAuHasard) {
 }
 
 TEST(Chiffre, LignesDeUnEtDeuxCaracteres) {
-    EXPECT_EQ(Chiffrer(ModeChiffrer, QString()), QString());
-    EXPECT_EQ(Chiffrer(ModeDechiffrer, QString()), QString());
+    QRandomGenerator cles(1234);  // seeded: a failure shows again on the next run
+    EXPECT_EQ(Chiffrer(ModeChiffrer, QString(), cles), QString());
+    EXPECT_EQ(Dechiffrer(QString()), QString());
     const QString tous = CaracteresDuCodePage() + u' ';
     for (QChar x : tous) {
         // No key character: the stored order, one character for one.
-        const QString un = Chiffrer(ModeChiffrer, QString(x));
+        const QString un = Chiffrer(ModeChiffrer, QString(x), cles);
         ASSERT_EQ(un.size(), 1);
-        EXPECT_EQ(Chiffrer(ModeDechiffrer, un), QString(x));
-        EXPECT_EQ(Chiffrer(ModeChiffrer, QString(x)), un);
+        EXPECT_EQ(Dechiffrer(un), QString(x));
+        EXPECT_EQ(Chiffrer(ModeChiffrer, QString(x), cles), un);
 
         // The key character comes first.
         const QString deux = QString(x) + u'e';
-        const QString c = Chiffrer(ModeChiffrer, deux);
+        const QString c = Chiffrer(ModeChiffrer, deux, cles);
         ASSERT_EQ(c.size(), 3);
         EXPECT_GE(c[0].unicode(), 32);
         EXPECT_LE(c[0].unicode(), 122);
         EXPECT_NE(c[0], u'_');
-        EXPECT_EQ(Chiffrer(ModeDechiffrer, c), deux);
+        EXPECT_EQ(Dechiffrer(c), deux);
     }
-    EXPECT_EQ(Chiffrer(ModeDechiffrer, Chiffrer(ModeChiffrer, u"\r\n"_qs)), u"\r\n"_qs);
+    EXPECT_EQ(Dechiffrer(Chiffrer(ModeChiffrer, u"\r\n"_qs, cles)), u"\r\n"_qs);
 }
 
 // Blanks, backslashes and everything outside the tables keep their places; only the key
 // character is inserted, in the middle of the line.
 TEST(Chiffre, PlacesGardees) {
+    QRandomGenerator cles(1234);  // seeded: a failure shows again on the next run
     const QString t = u"{\\b Le 11} \\'e9t\\'e9 _cl\u00e9 |T1\tfin  "_qs;
-    const QString c = Chiffrer(ModeChiffrer, t);
+    const QString c = Chiffrer(ModeChiffrer, t, cles);
     const qsizetype s = t.size() / 2;
     const QString sansCle = c.left(s - 1) + c.mid(s);
     ASSERT_EQ(sansCle.size(), t.size());
@@ -130,11 +133,16 @@ TEST(Chiffre, PlacesGardees) {
     }
     // A new key each time: the same line rarely gives the same text twice.
     QSet<QString> vus;
-    for (int i = 0; i < 20; ++i) vus.insert(Chiffrer(ModeChiffrer, t));
+    for (int i = 0; i < 20; ++i) vus.insert(Chiffrer(ModeChiffrer, t, cles));
     EXPECT_GT(vus.size(), 1);
+    // The caller's source decides the keys: the same seed, the same enciphered line.
+    QRandomGenerator a(99), b(99);
+    const QString x = Chiffrer(ModeChiffrer, t, a);
+    EXPECT_EQ(Chiffrer(ModeChiffrer, t, b), x);
+    EXPECT_EQ(Chiffrer(ModeDechiffrer, x, a), t);
     // A damaged line never crashes the reading.
     const QString abime = QString(u"xy"_qs) + QChar(0x4E00) + u"zzz"_qs;
-    EXPECT_EQ(Chiffrer(ModeDechiffrer, abime).size(), abime.size() - 1);
+    EXPECT_EQ(Dechiffrer(abime).size(), abime.size() - 1);
 }
 
 }  // namespace

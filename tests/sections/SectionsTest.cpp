@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/texte/Sections.h"
@@ -83,6 +85,7 @@ struct Cas {
 
 // Every rule of a section request, on the two small files.
 TEST(ExtraireSection, ReglesDesSections) {
+    IndexSections index;
     const QString fin = FinDocumentRtf();
     const Cas cas[] = {
         {"tete et fin", kNumero, u"INTRO"_qs, true, true, false,
@@ -142,56 +145,80 @@ TEST(ExtraireSection, ReglesDesSections) {
     };
     for (const Cas& c : cas) {
         for (const auto lecture : {LectureSections::Indexee, LectureSections::Directe}) {
-            const ResultatSection r = ExtraireSectionDetaillee(c.fichier, c.requete, c.entete,
-                                                               c.fin, c.verification, lecture);
+            const ResultatSection r =
+                ExtraireSectionDetaillee(index, QString(), c.fichier, c.requete,
+                                         {.avecEntete = c.entete,
+                                          .avecFin = c.fin,
+                                          .verificationTextes = c.verification,
+                                          .lecture = lecture});
             EXPECT_EQ(r.texte, c.attendu) << c.nom << "\n  obtenu : " << Montrer(r.texte);
         }
     }
-    EXPECT_EQ(ExtraireSection(kNumero, u"NATAL|T1|Ana"_qs, false, false),
+    EXPECT_EQ(ExtraireSection(index, QString(), kNumero, u"NATAL|T1|Ana"_qs),
               u"{\\fs28\\b Etude natale de Ana}\\par\n|AA |NE\\par"_qs);
 }
 
 // The clear file wins over its twin; alone, the twin is read and deciphered.
 TEST(ExtraireSection, FichierClairOuJumeau) {
+    IndexSections index;
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString d = dossier.path() + u'/';
     ASSERT_TRUE(QFile::copy(kNumero, d + u"Numero.Rtf"_qs));
     DialoguesScriptes dialogues;
+    QRandomGenerator hasard(3);
     // A twin holding other texts, so that the file read can be told.
-    ASSERT_TRUE(ChiffrerFichier(kFixtures + u"Autre.Rtf"_qs, d + u"NUMERO.RYY"_qs, dialogues));
+    ASSERT_TRUE(
+        ChiffrerFichier(kFixtures + u"Autre.Rtf"_qs, d + u"NUMERO.RYY"_qs, dialogues, hasard));
 
-    ResultatSection r = ExtraireSectionDetaillee(d + u"Numero.Rtf"_qs, u"INTRO"_qs, false, false);
+    ResultatSection r =
+        ExtraireSectionDetaillee(index, QString(), d + u"Numero.Rtf"_qs, u"INTRO"_qs);
     EXPECT_FALSE(r.chiffre);
     EXPECT_TRUE(r.texte.startsWith(u"{\\b Bienvenue}"_qs)) << Montrer(r.texte);
 
     ASSERT_TRUE(QFile::remove(d + u"Numero.Rtf"_qs));
     for (const QString& nom : {u"Numero.Rtf"_qs, u"numero.rtf"_qs, u"Numero.Ryy"_qs}) {
-        r = ExtraireSectionDetaillee(d + nom, u"INTRO"_qs, false, false);
+        r = ExtraireSectionDetaillee(index, QString(), d + nom, u"INTRO"_qs);
         EXPECT_TRUE(r.chiffre) << Montrer(nom);
         EXPECT_EQ(r.texte, u"Texte du jumeau.\\par"_qs) << Montrer(nom);
     }
-    EXPECT_EQ(ExtraireSection(d + u"Numero.Rtf"_qs, u"END"_qs, false, true),
+    EXPECT_EQ(ExtraireSection(index, QString(), d + u"Numero.Rtf"_qs, u"END"_qs, {.avecFin = true}),
               u"Fin du jumeau.\\par"_qs + FinDocumentRtf());
 
     // A folder whose name grows when upper-cased does not shift the twin's name.
     ASSERT_TRUE(QDir(d).mkdir(u"Straße"_qs));
     ASSERT_TRUE(QFile::rename(d + u"NUMERO.RYY"_qs, d + u"Straße/Lecons.Ryy"_qs));
-    EXPECT_EQ(ExtraireSection(d + u"straße/LECONS.RTF"_qs, u"INTRO"_qs, false, false),
+    EXPECT_EQ(ExtraireSection(index, QString(), d + u"straße/LECONS.RTF"_qs, u"INTRO"_qs),
               u"Texte du jumeau.\\par"_qs);
 }
 
-// Relative names are read from the working folder, as the program does.
-TEST(ExtraireSection, DossierDeTravail) {
+// Relative names are read inside the folder the caller gives (the program folder), whatever
+// the process's working folder is; without a folder they name nothing.
+TEST(ExtraireSection, NomsRelatifsDansLeDossierDonne) {
+    IndexSections index;
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(ailleurs.isValid());
+    ASSERT_TRUE(QFile::copy(kMots, ailleurs.path() + u"/MotsSoulignes.Txt"_qs));
+    Ecrire(ailleurs.path() + u"/Leurre.Txt"_qs, "_nombre\r\nLeurre du dossier courant.\r\n");
     const QString avant = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(kFixtures));
-    const QString t = ExtraireSection(u"motssoulignes.txt"_qs, u"nombre"_qs, false, false);
+    ASSERT_TRUE(QDir::setCurrent(ailleurs.path()));
+    QStringList obtenus;
+    for (const auto lecture : {LectureSections::Indexee, LectureSections::Directe}) {
+        obtenus << ExtraireSection(index, kFixtures, u"motssoulignes.txt"_qs, u"nombre"_qs,
+                                   {.lecture = lecture})
+                << ExtraireSection(index, QString(), u"MotsSoulignes.Txt"_qs, u"nombre"_qs,
+                                   {.lecture = lecture})
+                << ExtraireSection(index, kFixtures, u"Leurre.Txt"_qs, u"nombre"_qs,
+                                   {.lecture = lecture});
+    }
     QDir::setCurrent(avant);
-    EXPECT_EQ(t, u"Nombre 11, 22 ou 33."_qs);
+    EXPECT_EQ(obtenus, QStringList({u"Nombre 11, 22 ou 33."_qs, QString(), QString(),
+                                    u"Nombre 11, 22 ou 33."_qs, QString(), QString()}));
 }
 
 // The kept index follows the file: a change of size or of modification time is seen.
 TEST(ExtraireSection, IndexSuitLeFichier) {
+    IndexSections index;
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.path() + u"/Textes.Rtf"_qs;
@@ -200,7 +227,7 @@ TEST(ExtraireSection, IndexSuitLeFichier) {
                "\r\n_FIN\r\n}\r\n";
     };
     Ecrire(chemin, contenu("Premier texte."));
-    EXPECT_EQ(ExtraireSection(chemin, u"INTRO"_qs, false, false), u"Premier texte."_qs);
+    EXPECT_EQ(ExtraireSection(index, QString(), chemin, u"INTRO"_qs), u"Premier texte."_qs);
 
     // Same size, other time.
     Ecrire(chemin, contenu("Second  texte."));
@@ -209,7 +236,7 @@ TEST(ExtraireSection, IndexSuitLeFichier) {
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                               QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_EQ(ExtraireSection(chemin, u"INTRO"_qs, false, false), u"Second  texte."_qs);
+    EXPECT_EQ(ExtraireSection(index, QString(), chemin, u"INTRO"_qs), u"Second  texte."_qs);
 
     // Other size, same time.
     const QDateTime date = QFileInfo(chemin).lastModified();
@@ -217,17 +244,44 @@ TEST(ExtraireSection, IndexSuitLeFichier) {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_EQ(ExtraireSection(chemin, u"INTRO"_qs, false, false),
+    EXPECT_EQ(ExtraireSection(index, QString(), chemin, u"INTRO"_qs),
               DepuisWindows1252("Troisi\xE8me texte, plus long."));
 
     // Gone: nothing, whatever was kept.
     ASSERT_TRUE(QFile::remove(chemin));
-    EXPECT_EQ(ExtraireSection(chemin, u"INTRO"_qs, true, true), QString());
+    EXPECT_EQ(ExtraireSection(index, QString(), chemin, u"INTRO"_qs,
+                              {.avecEntete = true, .avecFin = true}),
+              QString());
+}
+
+// Each index keeps its own files: a change that leaves a file's size and time as they were
+// is seen by a fresh index, not by one that had kept the file, until it forgets it.
+TEST(IndexSections, ChaqueObjetGardeSesFichiers) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.path() + u"/Textes.Rtf"_qs;
+    const QDateTime date(QDate(2020, 5, 1), QTime(12, 0));
+    const auto ecrire = [&](const char* texte) {
+        Ecrire(chemin, QByteArray("{\\rtf1\\ansi\r\n_DEBUT\r\n_INTRO\\par\r\n") + texte +
+                           "\r\n_FIN\r\n}\r\n");
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
+    };
+    ecrire("Premier texte.");
+    IndexSections a, b;
+    EXPECT_EQ(ExtraireSection(a, QString(), chemin, u"INTRO"_qs), u"Premier texte."_qs);
+    ecrire("Second  texte.");
+    EXPECT_EQ(ExtraireSection(b, QString(), chemin, u"INTRO"_qs), u"Second  texte."_qs);
+    EXPECT_EQ(ExtraireSection(a, QString(), chemin, u"INTRO"_qs), u"Premier texte."_qs);
+    a.oublier();
+    EXPECT_EQ(ExtraireSection(a, QString(), chemin, u"INTRO"_qs), u"Second  texte."_qs);
 }
 
 // The kept index answers exactly as a fresh reading, on files and requests made at random
 // from the pieces that matter (markers, control words, "\line", doubled "_", bars, tokens).
 TEST(ExtraireSection, IndexEgalLectureDirecte) {
+    IndexSections index;
     const QStringList morceaux = {u"_"_qs,      u"__"_qs,   u"\\par"_qs,  u"\\pard "_qs,
                                   u"\\line"_qs, u" "_qs,    u"  "_qs,     u"A"_qs,
                                   u"nb"_qs,     u"NB A"_qs, u"_DEBUT"_qs, u"_FIN"_qs,
@@ -263,12 +317,19 @@ TEST(ExtraireSection, IndexEgalLectureDirecte) {
         for (const QString& requete : requetes) {
             for (int options = 0; options < 8; ++options) {
                 const bool entete = options & 1, fin = options & 2, verification = options & 4;
-                const ResultatSection r = ExtraireSectionDetaillee(
-                    chemin, requete, entete, fin, verification, LectureSections::Indexee);
+                const ResultatSection r =
+                    ExtraireSectionDetaillee(index, QString(), chemin, requete,
+                                             {.avecEntete = entete,
+                                              .avecFin = fin,
+                                              .verificationTextes = verification,
+                                              .lecture = LectureSections::Indexee});
                 trouvees += r.sectionTrouvee;
                 const QString& a = r.texte;
-                const QString b = ExtraireSectionDetaillee(chemin, requete, entete, fin,
-                                                           verification, LectureSections::Directe)
+                const QString b = ExtraireSectionDetaillee(index, QString(), chemin, requete,
+                                                           {.avecEntete = entete,
+                                                            .avecFin = fin,
+                                                            .verificationTextes = verification,
+                                                            .lecture = LectureSections::Directe})
                                       .texte;
                 ASSERT_EQ(a, b) << Montrer(requete) << " dans\n" << Montrer(lignes.join(u"\n"_qs));
             }
@@ -279,28 +340,33 @@ TEST(ExtraireSection, IndexEgalLectureDirecte) {
 
 // Files that are not what they should be: read without a crash, as the rules say.
 TEST(ExtraireSection, FichiersInattendus) {
+    IndexSections index;
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString vide = dossier.path() + u"/Vide.Rtf"_qs;
     Ecrire(vide, QByteArray());
-    EXPECT_EQ(ExtraireSection(vide, u"<CR>INTRO"_qs, true, true), u"\\par"_qs + FinDocumentRtf());
+    EXPECT_EQ(ExtraireSection(index, QString(), vide, u"<CR>INTRO"_qs,
+                              {.avecEntete = true, .avecFin = true}),
+              u"\\par"_qs + FinDocumentRtf());
 
     // An RTF file without "_DEBUT": the whole file is its head and no key can follow it.
     const QString sansDebut = dossier.path() + u"/SansDebut.Rtf"_qs;
     Ecrire(sansDebut, "{\\rtf1\r\n_INTRO\\par\r\nTexte\r\n}");
-    EXPECT_EQ(ExtraireSection(sansDebut, u"INTRO"_qs, true, false),
+    EXPECT_EQ(ExtraireSection(index, QString(), sansDebut, u"INTRO"_qs, {.avecEntete = true}),
               u"{\\rtf1\r\n_INTRO\\par\r\nTexte\r\n}"_qs);
-    EXPECT_EQ(ExtraireSection(sansDebut, u"INTRO"_qs, false, false), u"Texte\n}"_qs);
+    EXPECT_EQ(ExtraireSection(index, QString(), sansDebut, u"INTRO"_qs), u"Texte\n}"_qs);
 
     // Lines ended by LF alone read like CR LF; junk bytes pass through.
     const QString lf = dossier.path() + u"/Lf.Rtf"_qs;
     Ecrire(lf, QByteArray("{\\rtf1\n_DEBUT\n_A\\par\nx\x81\x00y\\par\n_FIN\n}", 36));
-    EXPECT_EQ(ExtraireSection(lf, u"A"_qs, false, false),
+    EXPECT_EQ(ExtraireSection(index, QString(), lf, u"A"_qs),
               QString(u"x"_qs + QChar(0x81) + QChar(0) + u"y\\par"_qs));
 
     // A folder of that name is not a file.
     QDir(dossier.path()).mkdir(u"Dossier.Rtf"_qs);
-    EXPECT_EQ(ExtraireSection(dossier.path() + u"/Dossier.Rtf"_qs, u"A"_qs, true, true), QString());
+    EXPECT_EQ(ExtraireSection(index, QString(), dossier.path() + u"/Dossier.Rtf"_qs, u"A"_qs,
+                              {.avecEntete = true, .avecFin = true}),
+              QString());
 }
 
 }  // namespace

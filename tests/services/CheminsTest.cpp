@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 
 #include "services/Chemins.h"
 #include "services/LigneCommande.h"
@@ -88,6 +90,43 @@ TEST(Chemins, FichiersTrouvesSansRegarderLaCasse) {
               base + u"Thèmes/Sous/perso1.dat"_qs);
     EXPECT_EQ(CheminEcritureSansCasse(base + u"Thèmes/Sous/neuf.dat"_qs),
               base + u"Thèmes/Sous/neuf.dat"_qs);
+}
+
+// A kept listing serves its own cache only: a rename that leaves the folder's time as it was
+// is seen through a fresh cache, not through one that had listed the folder before.
+TEST(ListesDossiers, ChaqueObjetGardeSesListes) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString base = tmp.path() + u'/';
+    QFile f(base + u"Numero.Rtf"_qs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::filesystem::path dossier(QFile::encodeName(tmp.path()).toStdString());
+    const auto date = std::filesystem::last_write_time(dossier) - std::chrono::hours(1);
+    std::filesystem::last_write_time(dossier, date);
+
+    ListesDossiers a, b;
+    EXPECT_EQ(CheminSansCasse(base + u"NUMERO.RTF"_qs, &a), base + u"Numero.Rtf"_qs);
+    ASSERT_TRUE(QFile::rename(base + u"Numero.Rtf"_qs, base + u"numero.rtf"_qs));
+    std::filesystem::last_write_time(dossier, date);
+    EXPECT_EQ(CheminSansCasse(base + u"NUMERO.RTF"_qs, &b), base + u"numero.rtf"_qs);
+    EXPECT_EQ(a.noms(tmp.path()), QStringList(u"Numero.Rtf"_qs));
+    EXPECT_EQ(CheminSansCasse(base + u"NUMERO.RTF"_qs), base + u"numero.rtf"_qs);
+    a.oublier();
+    EXPECT_EQ(CheminSansCasse(base + u"NUMERO.RTF"_qs, &a), base + u"numero.rtf"_qs);
+
+    // A change that moves the folder's time is seen at once.
+    ASSERT_TRUE(QFile::rename(base + u"numero.rtf"_qs, base + u"NUMERO.Rtf"_qs));
+    EXPECT_EQ(CheminSansCasse(base + u"numero.RTF"_qs, &a), base + u"NUMERO.Rtf"_qs);
+}
+
+TEST(Chemins, CheminDansUnDossier) {
+    EXPECT_EQ(CheminDans(u"/prog"_qs, u"Numero.Rtf"_qs), u"/prog/Numero.Rtf"_qs);
+    EXPECT_EQ(CheminDans(u"/prog/"_qs, u"Fiches/F.Rtf"_qs), u"/prog/Fiches/F.Rtf"_qs);
+    EXPECT_EQ(CheminDans(u"/prog"_qs, u"/ailleurs/F.Rtf"_qs), u"/ailleurs/F.Rtf"_qs);
+    EXPECT_EQ(CheminDans(QString(), u"/ailleurs/F.Rtf"_qs), u"/ailleurs/F.Rtf"_qs);
+    EXPECT_EQ(CheminDans(QString(), u"F.Rtf"_qs), QString());
+    EXPECT_EQ(CheminDans(u"/prog"_qs, QString()), QString());
 }
 
 TEST(LigneCommande, FichierPersonneEtGuillemets) {

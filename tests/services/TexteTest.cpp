@@ -98,5 +98,33 @@ TEST(Windows1252, AllerRetourDeChaqueOctet) {
     EXPECT_EQ(manques, 1);
 }
 
+// Each byte of 0x80..0x9F, alone among plain letters at every place of an eight-byte word
+// and of the tail, gets its own character; the letters around it stay as they are.
+TEST(Windows1252, PlageHauteAChaquePlace) {
+    const QString attendu128 = DepuisWindows1252(QByteArray(1, static_cast<char>(0x80)));
+    ASSERT_EQ(attendu128, QString(QChar(0x20AC)));
+    for (int b = 0x7E; b <= 0xA1; ++b) {
+        const QChar c = DepuisWindows1252(QByteArray(1, static_cast<char>(b)))[0];
+        for (int n : {1, 7, 8, 9, 16, 21}) {
+            for (int place = 0; place < n; ++place) {
+                QByteArray octets(n, 'a');
+                octets[place] = static_cast<char>(b);
+                QString attendu(n, u'a');
+                attendu[place] = c;
+                ASSERT_EQ(DepuisWindows1252(octets), attendu) << b << " " << n << " " << place;
+            }
+        }
+    }
+    EXPECT_EQ(DepuisWindows1252(QByteArray()), QString());
+}
+
+TEST(DecouperLignes, FinsDeLigne) {
+    EXPECT_EQ(DecouperLignes(u"a\r\nb\nc\rd"_qs),
+              QStringList({u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs}));
+    EXPECT_EQ(DecouperLignes(u"a\r\n\r\n"_qs), QStringList({u"a"_qs, QString()}));
+    EXPECT_EQ(DecouperLignes(u"\n\r"_qs), QStringList({QString(), QString()}));
+    EXPECT_EQ(DecouperLignes(QString()), QStringList());
+}
+
 }  // namespace
 }  // namespace zel

@@ -1,28 +1,16 @@
 // zelnum chiffrer: writes the enciphered twin ".Ryy" of an RTF text file, as the program's
 // enciphering tool does.
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include "Commande.h"
+#include "DialoguesConsole.h"
 #include "interpretation/texte/ChiffrementFichiers.h"
-#include "services/DialoguesScriptes.h"
+#include "services/Chemins.h"
 
 namespace zel::cli {
 namespace {
-
-// The tool's messages, written to standard error as they come. A warning is a key line left
-// out of the twin: the message shows the line and what remained of it.
-class DialoguesConsole : public DialoguesScriptes {
-  public:
-    void message(const QString& texte, const QString& titre, Icone icone) override {
-        DialoguesScriptes::message(texte, titre, icone);
-        QString t = texte;
-        t.replace(u'\n', u"\n    "_qs);
-        if (icone == Icone::Attention) {
-            t = u"ligne de clé mal placée, laissée hors du double :\n    "_qs + t;
-        }
-        EcrireErreur(u"zelnum chiffrer : "_qs + t + u'\n');
-    }
-};
 
 int Executer(const QStringList& arguments) {
     if (arguments.size() != 1 || arguments[0].startsWith(u"--"_qs)) {
@@ -31,14 +19,20 @@ int Executer(const QStringList& arguments) {
             u"Usage : zelnum chiffrer FICHIER.Rtf\n"_qs);
         return 2;
     }
-    const QFileInfo info(arguments[0]);
+    // A relative name is the shell's: it is read in the folder the command was started from.
+    const QFileInfo info(CheminDans(QDir::currentPath(), arguments[0]));
     if (!info.fileName().contains(u".rtf"_qs, Qt::CaseInsensitive)) {
         EcrireErreur(u"zelnum chiffrer : « "_qs + arguments[0] +
                      u" » n'est pas un fichier RTF (.Rtf).\n"_qs);
         return 2;
     }
-    DialoguesConsole dialogues;
-    const BilanChiffrement bilan = ChiffrerFichiers(info.path(), {info.fileName()}, dialogues);
+    // A warning is a key line left out of the twin: the message shows the line and what
+    // remained of it.
+    DialoguesConsole dialogues(u"zelnum chiffrer"_qs,
+                               u"ligne de clé mal placée, laissée hors du double :"_qs);
+    QRandomGenerator hasard = QRandomGenerator::securelySeeded();
+    const BilanChiffrement bilan =
+        ChiffrerFichiers(info.path(), {info.fileName()}, dialogues, hasard);
     for (const QString& jumeau : bilan.jumeauxEcrits) Ecrire(jumeau + u'\n');
     return bilan.echecs == 0 && !bilan.jumeauxEcrits.isEmpty() ? 0 : 1;
 }
@@ -52,7 +46,8 @@ const EnregistrementCommande chiffrer({
     u"« Fichiers RTF ») et écrit à côté son double chiffré, nommé comme lui avec « .Ryy » :\n"
     u"l'en-tête, les lignes de clé et la fin restent en clair, le texte des sections est\n"
     u"chiffré. Un double plus ancien est remplacé. Écrit le chemin du double ; une ligne de\n"
-    u"clé mal placée est signalée et laissée de côté.\n"
+    u"clé mal placée est signalée et laissée de côté. Un double qui serait le fichier lui-même\n"
+    u"(lien symbolique ou physique vers lui) est refusé ; un double remplacé garde ses droits.\n"
     u"\n"
     u"Statut : 0 double écrit, 1 fichier illisible ou double impossible à écrire,\n"
     u"2 arguments incorrects.\n"_qs,

@@ -1,10 +1,25 @@
 // zelnum section: one section of a keyed text file, exactly as the documents receive it.
 
+#include <QDir>
+#include <algorithm>
+
 #include "Commande.h"
 #include "interpretation/texte/Sections.h"
 
 namespace zel::cli {
 namespace {
+
+// A long section is converted to UTF-8 a piece at a time rather than copied whole. A piece
+// never ends between the two halves of a surrogate pair.
+void EcrireParMorceaux(const QString& texte) {
+    constexpr qsizetype kMorceau = 1 << 20;
+    for (qsizetype debut = 0; debut < texte.size();) {
+        qsizetype fin = std::min(texte.size(), debut + kMorceau);
+        if (fin < texte.size() && texte[fin].isLowSurrogate()) ++fin;
+        Ecrire(texte.sliced(debut, fin - debut));
+        debut = fin;
+    }
+}
 
 int Executer(const QStringList& arguments) {
     QStringList positions;
@@ -32,13 +47,26 @@ int Executer(const QStringList& arguments) {
     }
     const QString& fichier = positions[0];
     const QString& requete = positions[1];
-    const ResultatSection r = ExtraireSectionDetaillee(fichier, requete, entete, fin, verification);
+    // One request: the file is read once up to its section and nothing of it is kept. A
+    // relative name is the shell's: it is read in the folder the command was started from.
+    IndexSections index;
+    const ResultatSection r = ExtraireSectionDetaillee(index, QDir::currentPath(), fichier, requete,
+                                                       {.avecEntete = entete,
+                                                        .avecFin = fin,
+                                                        .verificationTextes = verification,
+                                                        .lecture = LectureSections::Directe});
+    if (!r.erreur.isEmpty()) {
+        EcrireErreur(u"zelnum section : impossible de lire le fichier « "_qs + fichier +
+                     u" » : "_qs + r.erreur + u".\n"_qs);
+        return 1;
+    }
     if (r.fichierLu.isEmpty()) {
         EcrireErreur(u"zelnum section : fichier introuvable ou illisible : « "_qs + fichier +
                      u" » (ni le fichier en clair ni son double chiffré « .Ryy »).\n"_qs);
         return 1;
     }
-    Ecrire(r.texte + u'\n');
+    EcrireParMorceaux(r.texte);
+    Ecrire(u"\n"_qs);
     if (!r.sectionTrouvee && !r.cleVide) {
         EcrireErreur(u"zelnum section : la section « "_qs + AnalyserRequete(requete).cle +
                      u" » est absente de « "_qs + r.fichierLu + u" ».\n"_qs);
@@ -60,7 +88,8 @@ const EnregistrementCommande section({
     u"  --fin           termine par la fermeture « \\pard\\lang1033\\f1\\par} »\n"
     u"  --verification  mode de vérification des textes : montre la clé, signale l'absence\n"
     u"\n"
-    u"Statut : 0 section trouvée (ou requête sans clé), 1 fichier ou section introuvable,\n"
+    u"Statut : 0 section trouvée (ou requête sans clé), 1 fichier introuvable ou illisible\n"
+    u"(la raison est écrite) ou section absente,\n"
     u"2 arguments incorrects.\n"_qs,
     Executer,
 });

@@ -60,11 +60,13 @@ bool EstEspaceChiffre(char16_t c) {
 
 // A key character: any printable ASCII code from 32 to 122 except "_", which must never appear
 // in an enciphered line (a body line would turn into a key line).
-int TirerCle() {
+int TirerCle(QRandomGenerator& hasard) {
     int a = 95;
-    while (a == 95) a = static_cast<int>(QRandomGenerator::global()->bounded(32, 123));
+    while (a == 95) a = static_cast<int>(hasard.bounded(32, 123));
     return a;
 }
+
+QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard);
 
 }  // namespace
 
@@ -103,8 +105,17 @@ const QString& MarqueLigne() {
     return t;
 }
 
-QString Chiffrer(int16_t mode, const QString& texte) {
-    const bool chiffrer = mode != ModeDechiffrer;
+QString Chiffrer(int16_t mode, const QString& texte, QRandomGenerator& hasard) {
+    return Appliquer(mode != ModeDechiffrer, texte, &hasard);
+}
+
+QString Dechiffrer(const QString& texte) {
+    return Appliquer(false, texte, nullptr);
+}
+
+namespace {
+
+QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard) {
     QString t = texte;
     qsizetype n = t.size();
     if (n == 0) return QString();
@@ -114,7 +125,7 @@ QString Chiffrer(int16_t mode, const QString& texte) {
     int decalage = 0;  // start of the rotated scrambled table
     if (n >= 2) {
         if (chiffrer) {
-            a = TirerCle();
+            a = TirerCle(*hasard);
             t.replace(u"\r\n"_qs, MarqueLigne());
         } else {
             n -= 1;
@@ -182,4 +193,5 @@ QString Chiffrer(int16_t mode, const QString& texte) {
     return sortie;
 }
 
+}  // namespace
 }  // namespace zel

@@ -2,6 +2,7 @@
 // The cipher of the text files' body lines. A twin ".Ryy" keeps its head, key lines and
 // closing part in clear and stores every body line through Chiffrer, so that keys can be found
 // without deciphering and only the section returned is deciphered.
+#include <QRandomGenerator>
 #include <QString>
 #include <cstdint>
 
@@ -22,7 +23,11 @@ const QString& MarqueLigne();
 
 // mode ModeDechiffrer (0) deciphers, any other mode (ModeChiffrer, -1) enciphers. An
 // enciphered text of two characters or more holds one key character more than the clear one,
-// in its middle; a one-character text keeps its length.
-QString Chiffrer(int16_t mode, const QString& texte);
+// in its middle; a one-character text keeps its length. The key character of each text is
+// drawn from `hasard`: the caller owns the source, so a seeded one gives the same twin again.
+QString Chiffrer(int16_t mode, const QString& texte, QRandomGenerator& hasard);
+
+// Chiffrer(ModeDechiffrer, texte): deciphering draws nothing.
+QString Dechiffrer(const QString& texte);
 
 }  // namespace zel

@@ -1,87 +1,180 @@
 #include "interpretation/texte/ChiffrementFichiers.h"
 
+#include <sys/stat.h>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
 
 #include "interpretation/texte/Chiffre.h"
-#include "interpretation/texte/FichiersTexte.h"
 #include "interpretation/texte/Sections.h"
 #include "services/Chemins.h"
 #include "services/Encodage1252.h"
-#include "services/FichierEntier.h"
+#include "services/LignesFichier.h"
+#include "services/RaisonsSysteme.h"
 #include "services/Texte.h"
 
 namespace zel {
 namespace {
 
 const QString kTitre = u"Crypter"_qs;
+constexpr qsizetype kBloc = 1 << 16;
+
+// One clear line's share of the twin, given line by line to `sortie`. `region` (from the
+// "_DEBUT" line to the "_FIN" line, where body lines are enciphered) carries over from one
+// line to the next.
+void LigneJumeau(QString ligne, bool& region, QRandomGenerator& hasard,
+                 const std::function<void(const QString&)>& signaler,
+                 const std::function<void(const QString&)>& sortie) {
+    const auto ecrire = [&](const QString& l) {
+        sortie(region ? Chiffrer(ModeChiffrer, l, hasard) : l);
+    };
+    qsizetype s = ligne.indexOf(u'_');
+    if (s >= 0 && s + 1 < ligne.size() && ligne[s + 1] == u'_') s = -1;
+    if (s < 0) {
+        ecrire(ligne);
+        return;
+    }
+    if (s > 0) {
+        // The text before a key closes the previous section. Reading a clear file keeps it
+        // without its trailing blanks, and not at all when nothing else is left: the twin
+        // stores exactly that, so both read the same.
+        const QString avant = ligne.left(s);
+        if (!region) {
+            sortie(avant);
+        } else if (const QString garde = SansBlancsAFin(avant); !garde.isEmpty()) {
+            ecrire(garde);
+        }
+        ligne = ligne.mid(s);
+    }
+    const QString c = OterMotsControle(ligne);
+    if (!ligne.startsWith(c)) {
+        if (signaler) signaler(ligne + u'\n' + c);
+        return;
+    }
+    sortie(c);
+    region = !c.contains(u"_FIN"_qs) && (region || c.contains(u"_DEBUT"_qs));
+    if (ligne.size() > c.size()) ecrire(ligne.mid(c.size()));
+}
+
+QString RaisonLecture(QIODevice& d, int numero) {
+    if (auto* f = qobject_cast<QFileDevice*>(&d)) return RaisonFichier(*f, false, numero);
+    return RaisonSysteme(numero != 0 ? numero : EIO);
+}
+
+QString RaisonEcriture(QIODevice& d, int numero) {
+    if (auto* f = qobject_cast<QFileDevice*>(&d)) return RaisonFichier(*f, true, numero);
+    return numero != 0 ? RaisonSysteme(numero)
+                       : u"l'écriture a échoué (disque plein ou retiré ?)"_qs;
+}
+
+// True when both paths name one file: the same path, a symbolic link to it or a hard link
+// (same device and inode).
+bool MemeFichier(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
 
 }  // namespace
 
-QStringList LignesJumeau(const QStringList& lignes,
+QStringList LignesJumeau(const QStringList& lignes, QRandomGenerator& hasard,
                          const std::function<void(const QString&)>& signaler) {
     QStringList sortie;
     sortie.reserve(lignes.size() + lignes.size() / 4);
-    bool region = false;  // from the "_DEBUT" line to the "_FIN" line
-    const auto ecrire = [&](const QString& l) {
-        sortie.append(region ? Chiffrer(ModeChiffrer, l) : l);
-    };
-    for (QString ligne : lignes) {
-        qsizetype s = ligne.indexOf(u'_');
-        if (s >= 0 && s + 1 < ligne.size() && ligne[s + 1] == u'_') s = -1;
-        if (s < 0) {
-            ecrire(ligne);
-            continue;
-        }
-        if (s > 0) {
-            // The text before a key closes the previous section. Reading a clear file keeps
-            // it without its trailing blanks, and not at all when nothing else is left: the
-            // twin stores exactly that, so both read the same.
-            const QString avant = ligne.left(s);
-            if (!region) {
-                sortie.append(avant);
-            } else if (const QString garde = SansBlancsAFin(avant); !garde.isEmpty()) {
-                ecrire(garde);
-            }
-            ligne = ligne.mid(s);
-        }
-        const QString c = OterMotsControle(ligne);
-        if (!ligne.startsWith(c)) {
-            if (signaler) signaler(ligne + u'\n' + c);
-            continue;
-        }
-        sortie.append(c);
-        region = !c.contains(u"_FIN"_qs) && (region || c.contains(u"_DEBUT"_qs));
-        if (ligne.size() > c.size()) ecrire(ligne.mid(c.size()));
+    bool region = false;
+    for (const QString& ligne : lignes) {
+        LigneJumeau(ligne, region, hasard, signaler, [&](const QString& l) { sortie.append(l); });
     }
     return sortie;
 }
 
-bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& dialogues) {
-    QStringList lignes;
-    QString erreur;
-    if (!LireLignes1252(source, lignes, &erreur)) {
-        dialogues.message(u"Impossible de lire le fichier « "_qs + source + u" » : "_qs + erreur,
-                          kTitre, Icone::Erreur);
+QString EcrireJumeau(QIODevice& source, QIODevice& sortie, QRandomGenerator& hasard,
+                     const std::function<void(const QString&)>& signaler, bool* lectureEchouee) {
+    if (lectureEchouee) *lectureEchouee = false;
+    QByteArray bloc;
+    bloc.reserve(kBloc + 4096);
+    QString raison;
+    const auto vider = [&] {
+        errno = 0;
+        if (sortie.write(bloc) != bloc.size()) {
+            raison = RaisonEcriture(sortie, errno);
+            return false;
+        }
+        bloc.resize(0);
+        return true;
+    };
+    const auto ecrire = [&](const QString& l) {
+        if (!raison.isEmpty()) return;
+        bloc += VersWindows1252(l);
+        bloc += "\r\n";
+        if (bloc.size() >= kBloc) vider();
+    };
+    LecteurLignes1252 lecteur(source);
+    bool region = false;
+    QString ligne;
+    while (raison.isEmpty() && lecteur.suivante(ligne)) {
+        LigneJumeau(std::move(ligne), region, hasard, signaler, ecrire);
+    }
+    if (!raison.isEmpty()) return raison;
+    if (lecteur.echec()) {
+        if (lectureEchouee) *lectureEchouee = true;
+        return RaisonLecture(source, lecteur.numeroErreur());
+    }
+    if (!bloc.isEmpty() && !vider()) return raison;
+    return {};
+}
+
+bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& dialogues,
+                     QRandomGenerator& hasard) {
+    const auto echec = [&](const QString& texte) {
+        dialogues.message(texte, kTitre, Icone::Erreur);
         return false;
+    };
+    const QString lire = u"Impossible de lire le fichier « "_qs + source + u" » : "_qs;
+    const QString ecrire = u"Impossible d'écrire le fichier « "_qs + jumeau + u" » : "_qs;
+    // Writing the twin over its own source would lose the clear text for good.
+    if (MemeFichier(source, jumeau)) {
+        return echec(u"Le double chiffré « "_qs + jumeau + u" » serait le fichier « "_qs + source +
+                     u" » lui-même (le même fichier ou un lien vers lui) : il n'a pas été "
+                     u"écrit."_qs);
     }
-    const QStringList sortie = LignesJumeau(
-        lignes, [&](const QString& texte) { dialogues.message(texte, kTitre, Icone::Attention); });
-    QByteArray octets;
-    for (const QString& l : sortie) {
-        octets += VersWindows1252(l);
-        octets += "\r\n";
+    QFile entree(source);
+    errno = 0;
+    if (!entree.open(QIODevice::ReadOnly)) {
+        return echec(lire + RaisonOuverture(source, false, errno) + u'.');
     }
-    const QString raison = EcrireFichierEntier(jumeau, octets);
+    // QSaveFile gives the new file the permissions of the one it replaces. Unbuffered: a
+    // write that fails in QSaveFile's own buffer, flushed by commit(), goes unnoticed there
+    // (a full disk left an empty twin reported as written); the blocks written here are
+    // large anyway.
+    QSaveFile sortie(jumeau);
+    errno = 0;
+    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return echec(ecrire + RaisonOuverture(jumeau, true, errno) + u'.');
+    }
+    bool lecture = false;
+    const QString raison = EcrireJumeau(
+        entree, sortie, hasard,
+        [&](const QString& texte) { dialogues.message(texte, kTitre, Icone::Attention); },
+        &lecture);
     if (!raison.isEmpty()) {
-        dialogues.message(u"Impossible d'écrire le fichier « "_qs + jumeau + u" » : "_qs + raison,
-                          kTitre, Icone::Erreur);
-        return false;
+        sortie.cancelWriting();
+        return echec((lecture ? lire : ecrire) + raison + u'.');
+    }
+    errno = 0;
+    if (!sortie.commit()) {
+        const int numero = errno;
+        return echec(ecrire +
+                     (numero != 0 ? RaisonSysteme(numero) : RaisonFichier(sortie, true, 0)) + u'.');
     }
     return true;
 }
 
 BilanChiffrement ChiffrerFichiers(const QString& dossierProgramme, const QStringList& noms,
-                                  Dialogues& dialogues) {
+                                  Dialogues& dialogues, QRandomGenerator& hasard) {
     BilanChiffrement bilan;
     const QString dossier = AjouterBarre(dossierProgramme);
     for (const QString& nom : noms) {
@@ -95,9 +188,9 @@ BilanChiffrement ChiffrerFichiers(const QString& dossierProgramme, const QString
             ++bilan.echecs;
             continue;
         }
-        QString source = TrouverSansCasse(dossier + nom);
+        QString source = CheminSansCasse(dossier + nom);
         if (source.isEmpty() || QFileInfo(source).isDir()) {
-            source = TrouverSansCasse(dossier + SousDossierFichiersRtf() + u'/' + nom);
+            source = CheminSansCasse(dossier + SousDossierFichiersRtf() + u'/' + nom);
         }
         if (source.isEmpty() || QFileInfo(source).isDir()) {
             dialogues.message(u"Le fichier « "_qs + nom +
@@ -110,7 +203,7 @@ BilanChiffrement ChiffrerFichiers(const QString& dossierProgramme, const QString
         }
         // An older twin spelled with other capitals is replaced, not doubled.
         const QString jumeau = CheminEcritureSansCasse(dossier + nom.left(p) + u".Ryy"_qs);
-        if (ChiffrerFichier(source, jumeau, dialogues)) {
+        if (ChiffrerFichier(source, jumeau, dialogues, hasard)) {
             bilan.jumeauxEcrits.append(jumeau);
         } else {
             ++bilan.echecs;

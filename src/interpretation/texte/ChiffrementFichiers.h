@@ -1,6 +1,8 @@
 #pragma once
 // Writing the enciphered twins ".Ryy" of the RTF text files: head, key lines and closing part
 // stay in clear, the body lines between "_DEBUT" and "_FIN" go through Chiffrer.
+#include <QIODevice>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,12 +19,22 @@ inline QString SousDossierFichiersRtf() {
 // The lines of a twin made from the lines of a clear file. A key line whose key does not start
 // its text once the control words are removed is left out and reported through `signaler`
 // (the line, a line break and what remained of it).
-QStringList LignesJumeau(const QStringList& lignes,
+QStringList LignesJumeau(const QStringList& lignes, QRandomGenerator& hasard,
                          const std::function<void(const QString&)>& signaler);
 
-// Writes the twin of `source` to `jumeau` (whole or not at all). Every problem is told through
-// `dialogues`; false when the twin could not be written.
-bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& dialogues);
+// The twin of the clear file read from `source`, written to `sortie` (both open) line by
+// line, so that neither file is ever held whole. Empty on success, else why it failed, in
+// French; `lectureEchouee` then tells whether reading or writing failed.
+QString EcrireJumeau(QIODevice& source, QIODevice& sortie, QRandomGenerator& hasard,
+                     const std::function<void(const QString&)>& signaler,
+                     bool* lectureEchouee = nullptr);
+
+// Writes the twin of `source` to `jumeau` (whole or not at all, keeping the permissions of an
+// older twin). A `jumeau` that is `source` itself, or a link to it, is refused before
+// anything is written. Every problem is told through `dialogues`; false when the twin could
+// not be written.
+bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& dialogues,
+                     QRandomGenerator& hasard);
 
 struct BilanChiffrement {
     QStringList jumeauxEcrits;  // paths of the twins written
@@ -34,6 +46,6 @@ struct BilanChiffrement {
 // is written into the program folder, replacing an older one. Empty names are skipped, so a
 // choice written as "Numero.Rtf|Lecons.Rtf|" can be split at "|" and passed as it is.
 BilanChiffrement ChiffrerFichiers(const QString& dossierProgramme, const QStringList& noms,
-                                  Dialogues& dialogues);
+                                  Dialogues& dialogues, QRandomGenerator& hasard);
 
 }  // namespace zel

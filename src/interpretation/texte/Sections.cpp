@@ -2,23 +2,51 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringList>
-#include <filesystem>
-#include <memory>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "interpretation/texte/Chiffre.h"
-#include "interpretation/texte/FichiersTexte.h"
+#include "services/LignesFichier.h"
 #include "services/Texte.h"
 
 namespace zel {
+
+// A file as ExtraireSection sees it.
+struct FichierSections {
+    QStringList lignes;
+    bool estRtf = false;
+    qsizetype ligneDebut = -1;  // first line holding "_DEBUT", -1 when none
+    QString entete;             // RTF only
+
+    // Every line holding "_" may be a key line: what it is compared on, kept upper-cased.
+    struct Candidat {
+        qsizetype ligne;
+        qsizetype souligne;  // position of its first "_"
+        qsizetype longueur;  // length of its compared text before upper-casing and padding
+        QString texteMaj;
+    };
+    std::vector<Candidat> candidats;
+    // RTF files compare keys on 11 characters: candidates by those characters, in file order.
+    QHash<QString, std::vector<qsizetype>> parCle;
+    // A twin's body lines, each deciphered the first time a section asks for it and kept
+    // with the file (what each line gives to a section, see PartieCorps): a document asks
+    // for the same sections again and again, and only what it uses is deciphered.
+    bool chiffre = false;
+    mutable std::mutex verrouDechiffrees;
+    mutable std::vector<std::optional<QString>> dechiffrees;
+};
+
 namespace {
 
 constexpr int kLongueurCleRtf = 11;
 constexpr int kPairesMax = 20;
+constexpr int kIndexMax = 16;
 
 // Upper case character by character: the length never changes, so positions stay valid.
 QString Majuscules(const QString& t) {
@@ -40,27 +68,34 @@ QString PartieComparee(const QString& texteMaj, qsizetype longueur) {
     return s;
 }
 
-// A file as ExtraireSection sees it.
-struct FichierSections {
-    QStringList lignes;
-    bool estRtf = false;
-    qsizetype ligneDebut = -1;  // first line holding "_DEBUT", -1 when none
-    QString entete;             // RTF only
+// The key as lines are compared with it: an RTF file compares on 11 characters.
+QString CleComparee(const QString& cle, bool estRtf) {
+    return Majuscules(estRtf ? (cle + QString(kLongueurCleRtf, u' ')).left(kLongueurCleRtf) : cle);
+}
 
-    // Every line holding "_" may be a key line: what it is compared on, kept upper-cased.
-    struct Candidat {
-        qsizetype ligne;
-        qsizetype souligne;  // position of its first "_"
-        qsizetype longueur;  // length of its compared text before upper-casing and padding
-        QString texteMaj;
-    };
-    std::vector<Candidat> candidats;
-    // RTF files compare keys on 11 characters: candidates by those characters, in file order.
-    QHash<QString, std::vector<qsizetype>> parCle;
-};
+bool EstRtf(const QString& premiereLigne) {
+    return premiereLigne.contains(u"{\\rtf"_qs);
+}
+
+// What a body line gives to its section: the whole line, or for an end line (its first "_"
+// not doubled) its part before that "_" without trailing blanks.
+QString PartieCorps(const QString& ligne, bool& finSection) {
+    const qsizetype u = ligne.indexOf(u'_');
+    finSection = u >= 0 && !(u + 1 < ligne.size() && ligne[u + 1] == u'_');
+    return finSection ? SansBlancsAFin(ligne.left(u)) : ligne;
+}
+
+void Ajouter(QString& T, const QString& partie) {
+    if (T.isEmpty()) {
+        T = partie;
+    } else {
+        T += u'\n';
+        T += partie;
+    }
+}
 
 void CalculerTete(FichierSections& f) {
-    f.estRtf = !f.lignes.isEmpty() && f.lignes[0].contains(u"{\\rtf"_qs);
+    f.estRtf = !f.lignes.isEmpty() && EstRtf(f.lignes[0]);
     for (qsizetype i = 0; i < f.lignes.size(); ++i) {
         if (f.lignes[i].contains(u"_DEBUT"_qs)) {
             f.ligneDebut = i;
@@ -78,7 +113,7 @@ void CalculerTete(FichierSections& f) {
     f.entete = entete;
 }
 
-std::shared_ptr<FichierSections> ConstruireIndex(QStringList lignes) {
+std::shared_ptr<FichierSections> ConstruireIndex(QStringList lignes, bool chiffre) {
     auto f = std::make_shared<FichierSections>();
     f->lignes = std::move(lignes);
     CalculerTete(*f);
@@ -93,50 +128,8 @@ std::shared_ptr<FichierSections> ConstruireIndex(QStringList lignes) {
                 static_cast<qsizetype>(f->candidats.size() - 1));
         }
     }
-    return f;
-}
-
-// Kept indexes, one per file, checked against the file's size and modification time.
-struct EntreeIndex {
-    std::uintmax_t taille = 0;
-    std::filesystem::file_time_type date;
-    std::shared_ptr<const FichierSections> fichier;
-    quint64 usage = 0;
-};
-
-constexpr int kIndexMax = 16;
-std::mutex gVerrouIndex;
-QHash<QString, EntreeIndex> gIndex;
-quint64 gUsage = 0;
-
-std::shared_ptr<const FichierSections> IndexDe(const QString& chemin) {
-    const QString cle = QFileInfo(chemin).absoluteFilePath();
-    const std::filesystem::path p(QFile::encodeName(cle).toStdString());
-    std::error_code ec1, ec2;
-    // Taken before reading: a file changed while it is read is read again next time.
-    const auto taille = std::filesystem::file_size(p, ec1);
-    const auto date = std::filesystem::last_write_time(p, ec2);
-    if (ec1 || ec2) return nullptr;
-    {
-        std::lock_guard verrou(gVerrouIndex);
-        const auto it = gIndex.find(cle);
-        if (it != gIndex.end() && it->taille == taille && it->date == date) {
-            it->usage = ++gUsage;
-            return it->fichier;
-        }
-    }
-    QStringList lignes;
-    if (!LireLignes1252(chemin, lignes)) return nullptr;
-    std::shared_ptr<const FichierSections> f = ConstruireIndex(std::move(lignes));
-    std::lock_guard verrou(gVerrouIndex);
-    if (gIndex.size() >= kIndexMax && !gIndex.contains(cle)) {
-        auto ancien = gIndex.begin();
-        for (auto it = gIndex.begin(); it != gIndex.end(); ++it) {
-            if (it->usage < ancien->usage) ancien = it;
-        }
-        gIndex.erase(ancien);
-    }
-    gIndex.insert(cle, {taille, date, f, ++gUsage});
+    f->chiffre = chiffre;
+    if (chiffre) f->dechiffrees.resize(static_cast<size_t>(f->lignes.size()));
     return f;
 }
 
@@ -166,16 +159,13 @@ Correspondance Reste(const QString& ligne, qsizetype i, qsizetype souligne, qsiz
     return c;
 }
 
-Correspondance ChercherDirect(const QStringList& lignes, qsizetype debut, const QString& K) {
-    const qsizetype L = K.size();
-    for (qsizetype i = debut; i < lignes.size(); ++i) {
-        const QString& l = lignes[i];
-        const qsizetype u = l.indexOf(u'_');
-        if (u < 0) continue;
-        const QString s = TexteDeCle(l);
-        if (PartieComparee(Majuscules(s), L) == K) return Reste(l, i, u, s.size());
-    }
-    return {};
+// The key line `ligne` (number i) when it is the one asked for.
+Correspondance EssayerCle(const QString& ligne, qsizetype i, const QString& K) {
+    const qsizetype u = ligne.indexOf(u'_');
+    if (u < 0) return {};
+    const QString s = TexteDeCle(ligne);
+    if (PartieComparee(Majuscules(s), K.size()) != K) return {};
+    return Reste(ligne, i, u, s.size());
 }
 
 Correspondance ChercherIndexe(const FichierSections& f, qsizetype debut, const QString& K) {
@@ -197,28 +187,179 @@ Correspondance ChercherIndexe(const FichierSections& f, qsizetype debut, const Q
     return {};
 }
 
-// The section's body: the lines after its key line up to the end line.
-void AjouterCorps(const QStringList& lignes, qsizetype cleLigne, bool chiffre, QString& T) {
-    for (qsizetype i = cleLigne + 1; i < lignes.size(); ++i) {
-        QString l = lignes[i];
-        const qsizetype u = l.indexOf(u'_');
-        const bool finSection = u >= 0 && !(u + 1 < l.size() && l[u + 1] == u'_');
-        if (finSection) {
-            l = SansBlancsAFin(l.left(u));
-            if (l.isEmpty()) break;
-        }
-        if (chiffre) l = Chiffrer(ModeDechiffrer, l);
-        if (T.isEmpty()) {
-            T = l;
+// The section's body from a kept file: the lines after its key line up to the end line.
+void AjouterCorps(const FichierSections& f, qsizetype cleLigne, QString& T) {
+    std::unique_lock<std::mutex> verrou;
+    if (f.chiffre) verrou = std::unique_lock(f.verrouDechiffrees);
+    for (qsizetype i = cleLigne + 1; i < f.lignes.size(); ++i) {
+        bool fin = false;
+        const QString partie = PartieCorps(f.lignes[i], fin);
+        if (fin && partie.isEmpty()) break;
+        if (f.chiffre) {
+            std::optional<QString>& d = f.dechiffrees[static_cast<size_t>(i)];
+            if (!d) d = Dechiffrer(partie);
+            Ajouter(T, *d);
         } else {
-            T += u'\n';
-            T += l;
+            Ajouter(T, partie);
         }
-        if (finSection) break;
+        if (fin) break;
     }
 }
 
+// What both ways of reading give: the head (when asked and the file is RTF), whether the
+// section was found, and its text so far (the key shown in the text-check mode, the rest of
+// the key line, the body).
+struct Lecture {
+    QString entete;
+    QString T;
+    bool trouvee = false;
+    QString K;
+};
+
+Lecture LireIndexe(const FichierSections& f, const QString& k, const OptionsSection& o) {
+    Lecture l;
+    qsizetype debut = 0;
+    if (f.estRtf && o.avecEntete) {
+        l.entete = f.entete;
+        debut = f.ligneDebut >= 0 ? f.ligneDebut + 1 : f.lignes.size();
+    }
+    if (k.isEmpty()) return l;
+    l.K = CleComparee(k, f.estRtf);
+    if (o.verificationTextes) l.T = u"["_qs + l.K + u"]"_qs;
+    const Correspondance c = ChercherIndexe(f, debut, l.K);
+    if (c.ligne >= 0) {
+        l.trouvee = true;
+        if (!c.reste.isEmpty()) l.T = c.reste;
+        AjouterCorps(f, c.ligne, l.T);
+    }
+    return l;
+}
+
+// The same from the file itself, read once from its start to the end of the section: the
+// head lines are kept only when asked for, the other lines are looked at and let go.
+bool LireDirect(const QString& chemin, bool chiffre, const QString& k, const OptionsSection& o,
+                Lecture& l, QString* erreur) {
+    enum class Etape { Premiere, Tete, Cherche, Corps };
+    Etape etape = Etape::Premiere;
+    bool estRtf = false;
+    qsizetype numero = -1;
+    QString tete;
+    const auto chaque = [&](QString& ligne) {
+        ++numero;
+        if (etape == Etape::Premiere) {
+            estRtf = EstRtf(ligne);
+            if (!k.isEmpty()) l.K = CleComparee(k, estRtf);
+            if (!k.isEmpty() && o.verificationTextes) l.T = u"["_qs + l.K + u"]"_qs;
+            etape = estRtf && o.avecEntete ? Etape::Tete : Etape::Cherche;
+            // Without a key only the head is wanted.
+            if (etape == Etape::Cherche && k.isEmpty()) return false;
+        }
+        switch (etape) {
+            case Etape::Premiere:
+                break;
+            case Etape::Tete: {
+                if (numero > 0) tete += u"\r\n"_qs;
+                const qsizetype d = ligne.indexOf(u"_DEBUT"_qs);
+                if (d < 0) {
+                    tete += ligne;
+                    return true;
+                }
+                tete += ligne.left(d);
+                etape = Etape::Cherche;
+                return !k.isEmpty();
+            }
+            case Etape::Cherche: {
+                Correspondance c = EssayerCle(ligne, numero, l.K);
+                if (c.ligne < 0) return true;
+                l.trouvee = true;
+                if (!c.reste.isEmpty()) l.T = std::move(c.reste);
+                etape = Etape::Corps;
+                return true;
+            }
+            case Etape::Corps: {
+                bool fin = false;
+                const QString partie = PartieCorps(ligne, fin);
+                if (fin && partie.isEmpty()) return false;
+                Ajouter(l.T, chiffre ? Dechiffrer(partie) : partie);
+                return !fin;
+            }
+        }
+        return false;
+    };
+    if (!ParcourirLignes1252(chemin, chaque, erreur)) return false;
+    if (etape == Etape::Premiere && !k.isEmpty()) {
+        // An empty file: no line told whether it is RTF.
+        l.K = CleComparee(k, false);
+        if (o.verificationTextes) l.T = u"["_qs + l.K + u"]"_qs;
+    }
+    if (estRtf && o.avecEntete) l.entete = std::move(tete);
+    return true;
+}
+
+// `debut` put in front of `t` without a second copy of `t`: the string grows where it lies
+// (a large block is moved by the system, not copied) and its text slides along.
+void Prefixer(QString& t, const QString& debut) {
+    if (debut.isEmpty()) return;
+    const qsizetype n = t.size();
+    t.resize(n + debut.size());
+    QChar* d = t.data();
+    std::memmove(d + debut.size(), d, static_cast<size_t>(n) * sizeof(QChar));
+    std::copy(debut.cbegin(), debut.cend(), d);
+}
+
+// The name part of a path: ".Rtf" is looked for there, never in a folder's name.
+qsizetype DebutDuNom(const QString& chemin) {
+    for (qsizetype i = chemin.size() - 1; i >= 0; --i) {
+        if (EstSeparateur(chemin[i])) return i + 1;
+    }
+    return 0;
+}
+
 }  // namespace
+
+void IndexSections::oublier() {
+    {
+        std::lock_guard verrou(verrou_);
+        entrees_.clear();
+    }
+    listes_.oublier();
+}
+
+std::shared_ptr<const FichierSections> IndexSections::fichier(const QString& chemin, bool chiffre,
+                                                              QString* erreur) {
+    const std::filesystem::path p(QFile::encodeName(chemin).toStdString());
+    std::error_code ec1, ec2;
+    // Taken before reading: a file changed while it is read is read again next time.
+    const auto taille = std::filesystem::file_size(p, ec1);
+    const auto date = std::filesystem::last_write_time(p, ec2);
+    const bool connu = !ec1 && !ec2;
+    if (connu) {
+        std::lock_guard verrou(verrou_);
+        const auto it = entrees_.find(chemin);
+        if (it != entrees_.end() && it->taille == taille && it->date == date &&
+            it->chiffre == chiffre) {
+            it->usage = ++usage_;
+            return it->fichier;
+        }
+    }
+    QStringList lignes;
+    if (!LireLignes1252(chemin, lignes, erreur)) return nullptr;
+    std::shared_ptr<const FichierSections> f = ConstruireIndex(std::move(lignes), chiffre);
+    // A file written again within the clock's resolution could keep its size and time: it is
+    // kept only once its time is safely in the past.
+    const auto maintenant = std::filesystem::file_time_type::clock::now();
+    if (!connu || maintenant - date < std::chrono::seconds(2)) return f;
+    std::lock_guard verrou(verrou_);
+    if (entrees_.size() >= kIndexMax && !entrees_.contains(chemin)) {
+        auto ancien = entrees_.begin();
+        for (auto it = entrees_.begin(); it != entrees_.end(); ++it) {
+            if (it->usage < ancien->usage) ancien = it;
+        }
+        entrees_.erase(ancien);
+    }
+    entrees_.insert(chemin, {taille, date, chiffre, f, ++usage_});
+    return f;
+}
 
 QString SansBlancsAFin(const QString& t) {
     qsizetype fin = t.size();
@@ -227,17 +368,22 @@ QString SansBlancsAFin(const QString& t) {
 }
 
 QString OterMotsControle(const QString& ligne) {
-    QString s = ligne;
-    qsizetype p = s.indexOf(u'\\');
+    // Built in one pass: removing each word from the line in place moved the rest of the
+    // line every time, and a line of a million control words never ended.
+    const qsizetype n = ligne.size();
+    qsizetype p = ligne.indexOf(u'\\');
+    if (p < 0) return ligne;
+    QString s;
+    s.reserve(n);
+    qsizetype copie = 0;  // start of the text not yet copied
     while (p >= 0) {
-        const qsizetype q = s.indexOf(u' ', p);
-        if (q >= 0) {
-            s.remove(p, q - p + 1);
-        } else {
-            s.truncate(p);
-        }
-        p = s.indexOf(u'\\', p);
+        s.append(QStringView(ligne).mid(copie, p - copie));
+        const qsizetype q = ligne.indexOf(u' ', p);
+        if (q < 0) return s;  // no blank after it: the line ends here
+        copie = q + 1;
+        p = ligne.indexOf(u'\\', copie);
     }
+    s.append(QStringView(ligne).mid(copie, n - copie));
     return s;
 }
 
@@ -274,95 +420,76 @@ RequeteSection AnalyserRequete(const QString& cle) {
     return r;
 }
 
-ResultatSection ExtraireSectionDetaillee(const QString& chemin, const QString& cle, bool avecEntete,
-                                         bool avecFin, bool modeVerificationTextes,
-                                         LectureSections lecture) {
+ResultatSection ExtraireSectionDetaillee(IndexSections& index, const QString& dossier,
+                                         const QString& chemin, const QString& cle,
+                                         const OptionsSection& options) {
     ResultatSection r;
     if (OterBlancs(chemin).isEmpty()) return r;
+    const QString complet = CheminDans(dossier, chemin);
+    if (complet.isEmpty()) return r;
 
     // The file: the clear one when it exists, else its enciphered twin.
     // Compared letter by letter: an upper-cased copy may be longer ("ß" gives "SS").
-    qsizetype P = chemin.indexOf(u".RTF"_qs, 0, Qt::CaseInsensitive);
+    const qsizetype nom = DebutDuNom(complet);
+    qsizetype P = complet.indexOf(u".RTF"_qs, nom, Qt::CaseInsensitive);
     bool chiffre = false;
     if (P < 0) {
-        P = chemin.indexOf(u".RYY"_qs, 0, Qt::CaseInsensitive);
+        P = complet.indexOf(u".RYY"_qs, nom, Qt::CaseInsensitive);
         chiffre = P >= 0;
     }
     // The twin is looked up only when the clear file is missing: a document asks for up to
     // 150 sections, and the clear file wins whenever it exists.
-    QString lu = TrouverSansCasse(chemin);
+    QString lu = CheminSansCasse(complet, &index.listes());
     if (lu.isEmpty() && P >= 0) {
-        lu = TrouverSansCasse(chemin.left(P) + u".Ryy"_qs);
+        lu = CheminSansCasse(complet.left(P) + u".Ryy"_qs, &index.listes());
         chiffre = true;
     }
     if (lu.isEmpty() || QFileInfo(lu).isDir()) return r;
-
-    // Its lines, kept or read afresh.
-    std::shared_ptr<const FichierSections> index;
-    FichierSections direct;
-    const FichierSections* f = nullptr;
-    if (lecture == LectureSections::Indexee) {
-        index = IndexDe(lu);
-        f = index.get();
-    } else if (LireLignes1252(lu, direct.lignes)) {
-        CalculerTete(direct);
-        f = &direct;
-    }
-    if (!f) return r;  // unreadable: as if missing
-    r.fichierLu = lu;
-    r.chiffre = chiffre;
-
-    QString entete;
-    qsizetype debut = 0;
-    if (f->estRtf && avecEntete) {
-        entete = f->entete;
-        debut = f->ligneDebut >= 0 ? f->ligneDebut + 1 : f->lignes.size();
-    }
+    lu = QFileInfo(lu).absoluteFilePath();
 
     const RequeteSection requete = AnalyserRequete(cle);
-    QString k = requete.cle;
-    QString T;
+    const QString& k = requete.cle;
+    Lecture l;
+    if (options.lecture == LectureSections::Indexee) {
+        const auto f = index.fichier(lu, chiffre, &r.erreur);
+        if (!f) return r;  // unreadable: as if missing, with the reason told
+        l = LireIndexe(*f, k, options);
+    } else if (!LireDirect(lu, chiffre, k, options, l, &r.erreur)) {
+        return r;
+    }
+    r.fichierLu = lu;
+    r.chiffre = chiffre;
+    r.sectionTrouvee = l.trouvee;
+
+    QString T = std::move(l.T);
     // A request made only of tokens and pairs: head and trailer, nothing else.
     if (k.isEmpty()) {
         r.cleVide = true;
     } else {
-        if (f->estRtf) k = (k + QString(kLongueurCleRtf, u' ')).left(kLongueurCleRtf);
-        const QString K = Majuscules(k);
-        const Correspondance c = lecture == LectureSections::Indexee
-                                     ? ChercherIndexe(*f, debut, K)
-                                     : ChercherDirect(f->lignes, debut, K);
-        if (modeVerificationTextes) T = u"["_qs + K + u"]"_qs;
-        if (c.ligne >= 0) {
-            r.sectionTrouvee = true;
-            if (!c.reste.isEmpty()) T = c.reste;
-            AjouterCorps(f->lignes, c.ligne, chiffre, T);
-        } else if (modeVerificationTextes) {
-            T += u" absent ***\n"_qs;
-        }
+        if (!l.trouvee && options.verificationTextes) T += u" absent ***\n"_qs;
         // The enciphering tool puts what followed a key (typically "\par") on a line of its
         // own; it is taken off again here, with the line break that joined it to the text,
         // so that a twin gives exactly what its clear file gives. A "\pard" opening the text
         // is not a "\par" and stays whole.
         if (chiffre && MotPar(T) == 0) T.remove(0, T.startsWith(u"\\par\n"_qs) ? 5 : 4);
-        for (const auto& [nom, valeur] : requete.paires) {
-            if (!nom.isEmpty()) T = RemplacerTout(T, nom, valeur);
+        // QString::replace works in place; RemplacerTout would copy the whole section.
+        for (const auto& [code, valeur] : requete.paires) {
+            if (!code.isEmpty()) T.replace(code, valeur, Qt::CaseSensitive);
         }
-        if (!requete.avant.isEmpty() || !requete.apres.isEmpty()) {
-            T = requete.avant + T + requete.apres;
-        }
+        Prefixer(T, requete.avant);
+        T += requete.apres;
     }
-    r.texte = entete + T + (avecFin ? FinDocumentRtf() : QString());
+    // Put together in place: a section may be most of a large file, and a copy of it each
+    // time would multiply the memory it takes.
+    Prefixer(T, l.entete);
+    if (options.avecFin) T += FinDocumentRtf();
+    r.texte = std::move(T);
     return r;
 }
 
-QString ExtraireSection(const QString& chemin, const QString& cle, bool avecEntete, bool avecFin,
-                        bool modeVerificationTextes) {
-    return ExtraireSectionDetaillee(chemin, cle, avecEntete, avecFin, modeVerificationTextes).texte;
-}
-
-void OublierIndexSections() {
-    std::lock_guard verrou(gVerrouIndex);
-    gIndex.clear();
+QString ExtraireSection(IndexSections& index, const QString& dossier, const QString& chemin,
+                        const QString& cle, const OptionsSection& options) {
+    return ExtraireSectionDetaillee(index, dossier, chemin, cle, options).texte;
 }
 
 }  // namespace zel
