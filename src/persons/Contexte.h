@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "persons/Person.h"
 #include "persons/Preferences.h"
+#include "persons/fiche/Person.h"
 #include "services/Dialogues.h"
 #include "services/Dossiers.h"
 

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "persons/Contexte.h"
-#include "persons/EnregistrementPersonne.h"
-#include "persons/Person.h"
+#include "persons/fiche/EnregistrementPersonne.h"
+#include "persons/fiche/Person.h"
 #include "services/DialoguesScriptes.h"
 
 namespace zel {

@@ -10,8 +10,8 @@
 
 #include "CalculJson.h"
 #include "Commande.h"
-#include "persons/EnregistrementPersonne.h"
-#include "persons/Person.h"
+#include "persons/fiche/EnregistrementPersonne.h"
+#include "persons/fiche/Person.h"
 
 namespace zel::cli {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "Charte2Json.h"
 #include "Commande.h"
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 #include "second_method/calcul/CorCharte.h"
 #include "services/Dates.h"
 

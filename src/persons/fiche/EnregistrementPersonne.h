@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "persons/EnregistrementPersonne.h"
+#include "persons/fiche/EnregistrementPersonne.h"
 
 #include "services/Encodage1252.h"
 
