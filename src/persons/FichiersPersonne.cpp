@@ -84,10 +84,22 @@ std::optional<qint64> LireNombre(const QString& ligne, qint64 min, qint64 max) {
     return v;
 }
 
-QStringList LignesDuFichier(const QString& chemin) {
+// The lines of the preferences file; *erreur receives the French reason when the file could
+// not be read (nothing is then taken from it).
+QStringList LignesDuFichier(const QString& chemin, QString* erreur) {
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString texte = DepuisWindows1252(f.read(TailleMaxPreferences));
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *erreur = RaisonOuverture(chemin, false, errno);
+        return {};
+    }
+    errno = 0;
+    const QByteArray octets = f.read(TailleMaxPreferences);
+    if (f.error() != QFileDevice::NoError) {
+        *erreur = RaisonFichier(f, false, errno);
+        return {};
+    }
+    const QString texte = DepuisWindows1252(octets);
     // Lines end with CR LF; a lone CR or LF (a file edited elsewhere) ends a line too.
     QStringList lignes;
     QString courante;
@@ -316,7 +328,15 @@ bool LirePreferences(Contexte& ctx) {
         p.CouleurTraits = CouleurGrise;
         p.CouleurTexte = CouleurNoire;
         p.CouleurAccent = CouleurRougeClair;
-        const QStringList lignes = LignesDuFichier(chemin);
+        QString erreur;
+        const QStringList lignes = LignesDuFichier(chemin, &erreur);
+        // The program still starts, with the values it would take from an empty file.
+        if (!erreur.isEmpty()) {
+            ctx.dialogues.message(u"Les préférences du fichier "_qs + chemin +
+                                      u" n'ont pas pu être lues : "_qs + erreur +
+                                      u".\r\nLes réglages par défaut sont pris."_qs,
+                                  TitrePreferences, Icone::Attention);
+        }
         // Each line gives its value when it is there and readable, else its default.
         const auto ligne = [&](int numero) -> std::optional<QString> {
             if (numero > lignes.size()) return std::nullopt;

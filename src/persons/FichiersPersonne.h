@@ -48,7 +48,8 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mod
 
 // The preferences file of the data folder, and its reading and writing.
 QString CheminPreferences(const Dossiers& dossiers);
-// True when the preferences file was found.
+// True when the preferences file was found; one found but unreadable is told through
+// ctx.dialogues, and the defaults are taken.
 bool LirePreferences(Contexte& ctx);
 
 // A file that could not be written: its path, the reason in French and the sentence that
