@@ -20,7 +20,7 @@ const QString FinDeLigne = u"\r\n"_qs;
 // A folder of the user's own: created when missing, like the system does for its standard
 // folders.
 QString DossierCree(const QString& chemin) {
-    if (chemin.isEmpty()) return {};
+    if (chemin.isEmpty() || QDir::isRelativePath(chemin)) return {};
     if (!QDir().mkpath(chemin)) return {};
     return AjouterBarre(QDir::cleanPath(chemin));
 }

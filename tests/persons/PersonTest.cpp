@@ -112,10 +112,8 @@ TEST(EnregistrementPersonne, DispositionEtAllerRetour) {
     EXPECT_EQ(relu->nom(1), QString());
     EXPECT_FALSE(DecoderPersonne(o.left(373)));
 
-    QStringList manques;
     p.definirNom(1, u"Ωmega"_qs);
-    EncoderPersonne(p, &manques);
-    EXPECT_EQ(manques, QStringList{u"Ωmega"_qs});
+    EXPECT_EQ(EncoderPersonne(p).mid(52, 5), QByteArray("?mega"));
 }
 
 TEST(EnregistrementPersonne, FichierDeReference) {
