@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/BilanNom.h"
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel {
 

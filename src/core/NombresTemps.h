@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel {
 

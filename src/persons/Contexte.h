@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "persons/Person.h"
 #include "persons/Preferences.h"
+#include "persons/fiche/Person.h"
 #include "services/Dialogues.h"
 #include "services/Dossiers.h"
 
@@ -26,6 +26,23 @@ enum Etude : int16_t {
     EtudeTextes = 10,
 };
 
+// Where the pages go (SortieCourante).
+enum Sortie : int16_t {
+    SortieEcran = 1,
+    SortieImprimante = 2,
+    SortieExportTexte = 3,
+};
+
+// Which method's windows are in front (MethodeActive).
+enum Methode : int16_t {
+    PremiereMethode = 0,
+    SecondeMethode = 1,
+};
+
+// One plain member per piece of state, grouped by what it serves; a part of the program that
+// needs more (a cache, a source of chance) adds its own member in its own group, with the
+// default value that a fresh program starts from, so that every test builds a whole context
+// with nothing but Dialogues.
 class Contexte {
   public:
     explicit Contexte(Dialogues& dialogues) : dialogues(dialogues) {}
@@ -40,15 +57,16 @@ class Contexte {
     bool ChargementEnCours = false;
     bool AbandonDemande = false;
     int16_t EtudeDemandee = EtudeAucune;
-    int16_t SortieCourante = 1;  // 1 screen, 2 printer, 3 text export
-    int16_t MethodeActive = 0;   // 0 first method, 1 second method
+    int16_t SortieCourante = SortieEcran;
+    int16_t MethodeActive = PremiereMethode;
 
     Preferences preferences;
     Dossiers dossiers;
     QString ligneCommande;  // the program's arguments joined by blanks
     QStringList arguments;  // the same arguments one by one (DefinirArguments sets both)
-    // The working directory when the program was started: a relative person file named on
-    // the command line is found from there, although the program then works elsewhere.
+    // The working directory when the program was started, read once by main: a relative
+    // person file or "$$=" folder on the command line is found from there. Nothing else in
+    // the program looks at the working directory, and nothing changes it.
     QString dossierInitial;
 
     // Check marks of the calculation-mode menus ("Calculs complets", "Calculs simplifiés").

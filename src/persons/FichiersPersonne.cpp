@@ -3,14 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <limits>
 #include <optional>
 
-#include "persons/EnregistrementPersonne.h"
+#include "persons/fiche/EnregistrementPersonne.h"
+#include "persons/fiche/VerificationSaisie.h"
 #include "services/Chemins.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 #include "services/LigneCommande.h"
+#include "services/RaisonsSysteme.h"
 #include "services/Texte.h"
 
 namespace zel {
@@ -28,39 +31,24 @@ bool PourSecondePersonne(const Contexte& ctx) {
     return ctx.EtudeDemandee == EtudeUnion;
 }
 
-QString LibelleChamp(const Person& personne, int i) {
-    switch (i) {
-        case 0:
-            return personne.TypeSaisie == SaisieMorale ? u"Nom ou raison sociale"_qs
-                                                       : u"Nom de famille (de naissance)"_qs;
-        case 1:
-            return u"Prénom usuel"_qs;
-        default:
-            return QString::number(i) + u"me Prénom"_qs;
-    }
-}
-
-// The characters of a text that a person file cannot hold, each once.
-QString CaracteresNonRepresentables(const QString& texte) {
-    QString r;
-    for (QChar c : texte) {
-        if (!RepresentableEnWindows1252(c) && !r.contains(c)) r += c;
-    }
-    return r;
-}
-
 // Why the record cannot be written as typed; empty when it can.
 QString RaisonNonEnregistrable(const Person& personne) {
-    for (int i = 0; i < static_cast<int>(personne.Noms.size()); ++i) {
-        const QString champ = personne.Noms[static_cast<size_t>(i)].left(LongueurNom);
-        const QString manques = CaracteresNonRepresentables(champ);
-        if (manques.isEmpty()) continue;
-        return u"La personne ne peut pas être enregistrée : le champ « "_qs +
-               LibelleChamp(personne, i) + u" » contient un caractère qu'un fichier "_qs +
-               u"Numérologie ne peut pas conserver (« "_qs + manques +
-               u" »).\r\nRemplacez-le, puis enregistrez à nouveau."_qs;
-    }
-    return {};
+    const auto champ = PremierChampNonEnregistrable(personne);
+    if (!champ) return {};
+    return u"La personne ne peut pas être enregistrée : le champ « "_qs +
+           LibelleChamp(personne, champ->champ) + u" » contient un caractère qu'un fichier "_qs +
+           u"Numérologie ne peut pas conserver (« "_qs + champ->caracteres +
+           u" »).\r\nRemplacez-le, puis enregistrez à nouveau."_qs;
+}
+
+// A remembered person file as a full path. A folder left empty or relative (a preferences
+// file edited by hand) is taken in the data folder: never in whatever the working directory
+// happens to be. Empty when there is no data folder to take it in.
+QString CheminPersonne(const Contexte& ctx, const QString& dossier, const QString& fichier) {
+    const QString chemin = dossier + fichier;
+    if (QDir::isAbsolutePath(chemin)) return chemin;
+    if (ctx.dossiers.DossierDonnees.isEmpty()) return {};
+    return AjouterBarre(ctx.dossiers.DossierDonnees) + chemin;
 }
 
 // The question asked before a person file is written over.
@@ -96,10 +84,22 @@ std::optional<qint64> LireNombre(const QString& ligne, qint64 min, qint64 max) {
     return v;
 }
 
-QStringList LignesDuFichier(const QString& chemin) {
+// The lines of the preferences file; *erreur receives the French reason when the file could
+// not be read (nothing is then taken from it).
+QStringList LignesDuFichier(const QString& chemin, QString* erreur) {
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString texte = DepuisWindows1252(f.read(TailleMaxPreferences));
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *erreur = RaisonOuverture(chemin, false, errno);
+        return {};
+    }
+    errno = 0;
+    const QByteArray octets = f.read(TailleMaxPreferences);
+    if (f.error() != QFileDevice::NoError) {
+        *erreur = RaisonFichier(f, false, errno);
+        return {};
+    }
+    const QString texte = DepuisWindows1252(octets);
     // Lines end with CR LF; a lone CR or LF (a file edited elsewhere) ends a line too.
     QStringList lignes;
     QString courante;
@@ -125,25 +125,29 @@ QStringList LignesDuFichier(const QString& chemin) {
 
 bool LireFichierPersonne(const QString& chemin, Person& cible, QString* erreur) {
     const QString trouve = CheminSansCasse(chemin);
-    if (trouve.isEmpty() || !QFileInfo(trouve).isFile()) return false;
-    QFile f(trouve);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur = u"Le fichier "_qs + chemin + u" ne peut pas être ouvert : accès refusé."_qs;
+    if (trouve.isEmpty()) return false;
+    const auto refus = [&](const QString& raison) {
+        if (erreur) *erreur = u"Le fichier "_qs + chemin + raison;
         return false;
-    }
+    };
+    if (QFileInfo(trouve).isDir())
+        return refus(u" est un dossier, pas un fichier de personne.\r\nIl n'a pas été lu."_qs);
+    QFile f(trouve);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return refus(u" ne peut pas être ouvert : "_qs + RaisonOuverture(trouve, false, errno) +
+                     u'.');
+    errno = 0;
     const QByteArray octets = f.read(TailleEnregistrement);
+    if (f.error() != QFileDevice::NoError)
+        return refus(u" n'a pas pu être lu : "_qs + RaisonFichier(f, false, errno) + u'.');
     const auto personne = DecoderPersonne(octets);
     if (!personne) {
         // A record cut short would leave part of the previous person in place: refuse it.
-        if (erreur) {
-            *erreur = u"Le fichier "_qs + chemin + u" est incomplet : il compte "_qs +
-                      QString::number(octets.size()) + u" octet"_qs +
-                      (octets.size() > 1 ? u"s"_qs : QString()) + u" au lieu des "_qs +
-                      QString::number(TailleEnregistrement) +
-                      u" d'une fiche de personne.\r\nIl n'a pas été lu."_qs;
-        }
-        return false;
+        return refus(u" est incomplet : il compte "_qs + QString::number(octets.size()) +
+                     u" octet"_qs + (octets.size() > 1 ? u"s"_qs : QString()) +
+                     u" au lieu des "_qs + QString::number(TailleEnregistrement) +
+                     u" d'une fiche de personne.\r\nIl n'a pas été lu."_qs);
     }
     cible = *personne;
     return true;
@@ -205,7 +209,8 @@ bool OuvrirFichierPersonne(Contexte& ctx) {
 bool ChargerPersonne1(Contexte& ctx) {
     Preferences& p = ctx.preferences;
     if (p.FichierPersonne1.isEmpty()) return false;
-    const QString chemin = CheminSansCasse(p.DossierPersonne1 + p.FichierPersonne1);
+    const QString chemin =
+        CheminSansCasse(CheminPersonne(ctx, p.DossierPersonne1, p.FichierPersonne1));
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return false;
 
     // Read first: a damaged file changes nothing, not even the remembered preferences.
@@ -213,7 +218,7 @@ bool ChargerPersonne1(Contexte& ctx) {
     if (!LireFichierPersonne(chemin, lue, ctx.dialogues)) return false;
 
     const QString dossier = p.DossierPersonne1;
-    EcrirePreferences(ctx);
+    EcrirePreferencesEtSignaler(ctx);
     p.DossierPersonne1 = dossier;
 
     ctx.Personnes[0] = lue;
@@ -222,7 +227,7 @@ bool ChargerPersonne1(Contexte& ctx) {
     return true;
 }
 
-bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
+bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mode) {
     // A name the file cannot hold would come back changed: refuse before asking anything.
     const QString refus = RaisonNonEnregistrable(personne);
     if (!refus.isEmpty()) {
@@ -234,11 +239,16 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
     const bool seconde = PourSecondePersonne(ctx);
     QString nom = NomFichierPersonne(personne, 1, u".num"_qs);
     QString dossier = seconde ? p.DossierPersonne2 : p.DossierPersonne1;
-    if (!DossierExiste(dossier)) dossier.clear();
+    // A remembered folder gone since (or never a full path) gives way to the data folder.
+    if (!QDir::isAbsolutePath(dossier) || !DossierExiste(dossier)) {
+        dossier = ctx.dossiers.DossierDonnees;
+    }
+    // Without any folder there is nowhere to write by default: the user chooses one.
+    if (dossier.isEmpty()) mode = ModeEnregistrement::DemanderNom;
     dossier = AjouterBarre(dossier);
     QString cible = dossier + nom;
 
-    if (mode != -1) {
+    if (mode == ModeEnregistrement::NomParDefaut) {
         const QString existant = CheminSansCasse(cible);
         if (!existant.isEmpty()) {
             const Reponse r = ctx.dialogues.question(QuestionRemplacer(dossier + nom), QString(),
@@ -247,14 +257,14 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
                 cible = existant;  // the same file, whatever the case of its name
             } else if (r == Reponse::Non) {
                 nom = NomFichierPersonne(personne, 99, u".num"_qs);
-                mode = -1;
+                mode = ModeEnregistrement::DemanderNom;
             } else {
                 return false;
             }
         }
     }
 
-    if (mode == -1) {
+    if (mode == ModeEnregistrement::DemanderNom) {
         OptionsFichier options;
         options.titre = u"Enregistrer Sous.."_qs;
         options.filtre = FiltreFichiersPersonne;
@@ -296,7 +306,8 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode) {
         p.FichierPersonne1 = ecrit.nom;
         p.DossierPersonne1 = ecrit.dossier;
     }
-    EcrirePreferences(ctx);
+    // The person is saved whatever happens to the preferences; their failure is told apart.
+    EcrirePreferencesEtSignaler(ctx);
     return true;
 }
 
@@ -317,7 +328,15 @@ bool LirePreferences(Contexte& ctx) {
         p.CouleurTraits = CouleurGrise;
         p.CouleurTexte = CouleurNoire;
         p.CouleurAccent = CouleurRougeClair;
-        const QStringList lignes = LignesDuFichier(chemin);
+        QString erreur;
+        const QStringList lignes = LignesDuFichier(chemin, &erreur);
+        // The program still starts, with the values it would take from an empty file.
+        if (!erreur.isEmpty()) {
+            ctx.dialogues.message(u"Les préférences du fichier "_qs + chemin +
+                                      u" n'ont pas pu être lues : "_qs + erreur +
+                                      u".\r\nLes réglages par défaut sont pris."_qs,
+                                  TitrePreferences, Icone::Attention);
+        }
         // Each line gives its value when it is there and readable, else its default.
         const auto ligne = [&](int numero) -> std::optional<QString> {
             if (numero > lignes.size()) return std::nullopt;
@@ -368,18 +387,28 @@ bool LirePreferences(Contexte& ctx) {
                                    dossier->toUpper().contains(d.DossierProgramme.toUpper()))) {
             *dossier = d.DossierDonnees;
         }
-        if (!DossierExiste(*dossier)) *dossier = d.DossierProgramme;
+        // A relative folder would be looked for in the working directory: it names nothing.
+        if (!QDir::isAbsolutePath(*dossier) || !DossierExiste(*dossier)) {
+            *dossier = d.DossierProgramme;
+        }
     }
     return present;
 }
 
-bool EcrirePreferences(Contexte& ctx) {
+ResultatPreferences EcrirePreferences(Contexte& ctx) {
     Preferences& p = ctx.preferences;
     const Dossiers& d = ctx.dossiers;
     p.DossierPersonne1 = d.DossierDonnees;
     p.DossierPersonne2 = d.DossierDonnees;
+    ResultatPreferences resultat;
     // Never in whatever the working directory is.
-    if (d.DossierDonnees.isEmpty()) return false;
+    if (d.DossierDonnees.isEmpty()) {
+        resultat.echecs.push_back({NomFichierPreferences,
+                                   u"le dossier des données n'est pas connu"_qs,
+                                   u"Les préférences n'ont pas pu être enregistrées : le dossier "
+                                   u"des données n'est pas connu."_qs});
+        return resultat;
+    }
 
     const QString fin = u"\r\n"_qs;
     QString texte;
@@ -394,18 +423,48 @@ bool EcrirePreferences(Contexte& ctx) {
           NombrePreferences(p.TousPrenoms)}) {
         texte += ligne + fin;
     }
-    bool ok = EcrireFichierEntier(CheminPreferences(d), VersWindows1252(texte)).isEmpty();
+    const QString prefs = CheminPreferences(d);
+    const QString raisonPrefs = EcrireFichierEntier(prefs, VersWindows1252(texte));
+    if (!raisonPrefs.isEmpty()) {
+        resultat.echecs.push_back(
+            {prefs, raisonPrefs,
+             u"Les préférences n'ont pas pu être enregistrées dans le fichier "_qs + prefs +
+                 u" : "_qs + raisonPrefs + u'.'});
+    }
 
     // The snapshot is never read by the program; a person it cannot hold is not written.
     const Person& premiere = ctx.Personnes[0];
-    if (RaisonNonEnregistrable(premiere).isEmpty()) {
-        const QString dernier =
-            CheminEcritureSansCasse(AjouterBarre(d.DossierDonnees) + NomFichierDernier);
-        ok = EcrireFichierEntier(dernier, EncoderPersonne(premiere)).isEmpty() && ok;
+    const QString dernier =
+        CheminEcritureSansCasse(AjouterBarre(d.DossierDonnees) + NomFichierDernier);
+    QString raisonDernier;
+    if (const auto champ = PremierChampNonEnregistrable(premiere)) {
+        raisonDernier = u"le champ « "_qs + LibelleChamp(premiere, champ->champ) +
+                        u" » contient un caractère qu'un fichier Numérologie ne peut pas "
+                        u"conserver (« "_qs +
+                        champ->caracteres + u" »)"_qs;
     } else {
-        ok = false;
+        raisonDernier = EcrireFichierEntier(dernier, EncoderPersonne(premiere));
     }
-    return ok;
+    if (!raisonDernier.isEmpty()) {
+        resultat.echecs.push_back(
+            {dernier, raisonDernier,
+             u"La personne en cours n'a pas pu être copiée dans le fichier "_qs + dernier +
+                 u" : "_qs + raisonDernier + u'.'});
+    }
+    return resultat;
+}
+
+QString MessagePreferences(const ResultatPreferences& resultat) {
+    QStringList lignes;
+    for (const EchecEcriture& e : resultat.echecs) lignes << e.message;
+    return lignes.join(u"\r\n"_qs);
+}
+
+bool EcrirePreferencesEtSignaler(Contexte& ctx) {
+    const ResultatPreferences resultat = EcrirePreferences(ctx);
+    if (resultat.reussi()) return true;
+    ctx.dialogues.message(MessagePreferences(resultat), TitrePreferences, Icone::Erreur);
+    return false;
 }
 
 void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
@@ -414,8 +473,8 @@ void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
     // person is not there rather than finding it gone without a word; a missing file loads
     // nothing and says nothing.
     if (!p.FichierPersonne1.isEmpty() &&
-        LireFichierPersonne(p.DossierPersonne1 + p.FichierPersonne1, ctx.Personnes[0],
-                            ctx.dialogues)) {
+        LireFichierPersonne(CheminPersonne(ctx, p.DossierPersonne1, p.FichierPersonne1),
+                            ctx.Personnes[0], ctx.dialogues)) {
         Person& premiere = ctx.Personnes[0];
         premiere.JourPrevision = static_cast<int16_t>(aujourdhui.day());
         premiere.MoisPrevision = static_cast<int16_t>(aujourdhui.month());
@@ -423,8 +482,8 @@ void ChargerDernieresPersonnes(Contexte& ctx, const QDate& aujourdhui) {
         CocherTypeCalcul(ctx, premiere.TypeSaisie);
     }
     if (!p.DossierPersonne2.isEmpty() && !p.FichierPersonne2.isEmpty()) {
-        LireFichierPersonne(p.DossierPersonne2 + p.FichierPersonne2, ctx.Personnes[1],
-                            ctx.dialogues);
+        LireFichierPersonne(CheminPersonne(ctx, p.DossierPersonne2, p.FichierPersonne2),
+                            ctx.Personnes[1], ctx.dialogues);
     }
 }
 

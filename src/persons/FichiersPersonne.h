@@ -2,10 +2,11 @@
 // Person files (".num", one 374-byte record each), the preferences file "Perso1.Dat" and the
 // snapshot "Dernier.Num". Every dialog goes through the context's Dialogues.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "persons/Contexte.h"
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel {
 
@@ -14,8 +15,10 @@ inline const QString NomFichierPreferences = u"Perso1.Dat"_qs;
 inline const QString NomFichierDernier = u"Dernier.Num"_qs;
 
 // Reads the first 374 bytes of the file into `cible`. A missing file, or one too short to
-// hold a whole record (an empty one included), leaves `cible` unchanged and returns false;
-// for a file that exists but cannot be read whole, *erreur receives a French explanation.
+// hold a whole record (an empty one included), leaves `cible` unchanged and returns false.
+// A missing file is not an error: *erreur stays empty. For anything else that is not read (a
+// folder, a file that cannot be opened or read, a short one), *erreur receives the French
+// explanation, naming the file.
 bool LireFichierPersonne(const QString& chemin, Person& cible, QString* erreur = nullptr);
 // The same, showing the explanation in a message box.
 bool LireFichierPersonne(const QString& chemin, Person& cible, Dialogues& dialogues);
@@ -32,16 +35,45 @@ bool OuvrirFichierPersonne(Contexte& ctx);
 // Loads the first person's remembered file into Personnes[0].
 bool ChargerPersonne1(Contexte& ctx);
 
-// Saves a person: mode 0 writes to the default name (asking before replacing a file),
-// mode -1 always asks for the name. True only when the whole record was written.
-bool EnregistrerPersonne(Contexte& ctx, Person& personne, int mode);
+enum class ModeEnregistrement {
+    NomParDefaut,  // "Enregistrer": the default name, asking before replacing a file
+    DemanderNom,   // "Enregistrer sous...": the Save dialog, always
+};
+
+// Saves a person. The default name goes into the remembered folder, or the data folder when
+// that one is gone; without either the name is asked for. A failed write is shown and
+// leaves the file as it was. True only when the whole record was written (a failure of the
+// preferences written afterwards is shown, and does not undo the save).
+bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mode);
 
 // The preferences file of the data folder, and its reading and writing.
 QString CheminPreferences(const Dossiers& dossiers);
-// True when the preferences file was found.
+// True when the preferences file was found; one found but unreadable is told through
+// ctx.dialogues, and the defaults are taken.
 bool LirePreferences(Contexte& ctx);
-// True when the preferences and the snapshot were both written.
-bool EcrirePreferences(Contexte& ctx);
+
+// A file that could not be written: its path, the reason in French and the sentence that
+// tells the user about it.
+struct EchecEcriture {
+    QString chemin;
+    QString raison;
+    QString message;
+};
+struct ResultatPreferences {
+    QList<EchecEcriture> echecs;  // the preferences file, the snapshot, or both
+    bool reussi() const { return echecs.isEmpty(); }
+};
+inline const QString TitrePreferences = u"Préférences"_qs;
+
+// Writes the preferences file and the snapshot "Dernier.Num", each whole or not at all (a
+// failed write leaves the old file as it was), and says what could not be written. Shows
+// nothing: see EcrirePreferencesEtSignaler.
+[[nodiscard]] ResultatPreferences EcrirePreferences(Contexte& ctx);
+// The sentences of the failures, one per line.
+QString MessagePreferences(const ResultatPreferences& resultat);
+// Writes the preferences and tells the user, through ctx.dialogues, what could not be
+// written. The windows call this one, when they quit too. True when everything was written.
+bool EcrirePreferencesEtSignaler(Contexte& ctx);
 
 // Start-up: the first person from its remembered file (forecast date set to `aujourdhui`),
 // the second person from its own. A missing file loads nothing; a damaged one is refused

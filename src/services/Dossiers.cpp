@@ -1,14 +1,15 @@
 #include "services/Dossiers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 
 #include "services/Chemins.h"
 #include "services/LigneCommande.h"
 #include "services/ProgrammesExternes.h"
+#include "services/RaisonsSysteme.h"
 #include "services/Texte.h"
 
 namespace zel {
@@ -19,7 +20,7 @@ const QString FinDeLigne = u"\r\n"_qs;
 // A folder of the user's own: created when missing, like the system does for its standard
 // folders.
 QString DossierCree(const QString& chemin) {
-    if (chemin.isEmpty()) return {};
+    if (chemin.isEmpty() || QDir::isRelativePath(chemin)) return {};
     if (!QDir().mkpath(chemin)) return {};
     return AjouterBarre(QDir::cleanPath(chemin));
 }
@@ -46,37 +47,15 @@ QString DossierProduit(const QString& base, const QString& nom) {
 }
 
 // "$$=" names the data folder as a file pattern: a folder given with its trailing separator
-// must hold at least one ordinary file.
-bool MotifTrouveFichier(const QString& motif) {
+// must hold at least one ordinary file. A relative pattern is read from the folder the
+// program was started in; without one it names nothing.
+bool MotifTrouveFichier(const QString& motif, const QString& dossierInitial) {
     const CheminSepare parties = SeparerChemin(motif);
-    const QString dossier = parties.dossier.isEmpty() ? u"."_qs : parties.dossier;
     const QString filtre = parties.nom.isEmpty() ? u"*"_qs : parties.nom;
-    const QDir d(dossier);
+    if (QDir::isRelativePath(parties.dossier) && dossierInitial.isEmpty()) return false;
+    const QDir d(QDir(dossierInitial).filePath(parties.dossier));
     if (!d.exists()) return false;
     return !d.entryList({filtre}, QDir::Files, QDir::Name).isEmpty();
-}
-
-QString TexteErreur(QFileDevice::FileError erreur) {
-    switch (erreur) {
-        case QFileDevice::NoError:
-            return u"aucune erreur signalée"_qs;
-        case QFileDevice::ReadError:
-            return u"erreur de lecture"_qs;
-        case QFileDevice::WriteError:
-            return u"erreur d'écriture (disque plein ou protégé ?)"_qs;
-        case QFileDevice::OpenError:
-            return u"le fichier ne peut pas être ouvert"_qs;
-        case QFileDevice::PermissionsError:
-            return u"accès refusé"_qs;
-        case QFileDevice::RemoveError:
-            return u"le fichier ne peut pas être supprimé"_qs;
-        case QFileDevice::CopyError:
-            return u"la copie a échoué"_qs;
-        case QFileDevice::RenameError:
-            return u"le fichier ne peut pas être renommé"_qs;
-        default:
-            return u"erreur du système de fichiers"_qs;
-    }
 }
 
 }  // namespace
@@ -105,7 +84,7 @@ QString DossierSpecial(int numero) {
 }
 
 bool CreerDossiers(const QString& dossier) {
-    if (dossier.isEmpty()) return false;
+    if (dossier.isEmpty() || QDir::isRelativePath(dossier)) return false;
     const QString complet = AjouterBarre(dossier);
     for (qsizetype i = 0; i < complet.size(); ++i) {
         if (!EstSeparateur(complet[i])) continue;
@@ -124,12 +103,7 @@ QString DossierDonneesProgramme(const QString& dossierExecutable) {
 
 void DossierDuProgramme(Dossiers& dossiers, const QStringList& arguments,
                         const QString& dossierExecutable) {
-    QString executable = dossierExecutable;
-    if (executable.isEmpty()) {
-        executable = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                  : QDir::currentPath();
-    }
-    dossiers.DossierProgramme = DossierDonneesProgramme(executable);
+    dossiers.DossierProgramme = DossierDonneesProgramme(dossierExecutable);
     if (FichierPersonneDesArguments(arguments).isEmpty()) {
         for (const QString& brut : arguments) {
             const QString a = SansGuillemets(brut);
@@ -139,21 +113,13 @@ void DossierDuProgramme(Dossiers& dossiers, const QStringList& arguments,
             }
         }
     }
-    VersDossierProgramme(dossiers);
-}
-
-bool VersDossierProgramme(const Dossiers& dossiers) {
-    return !dossiers.DossierProgramme.isEmpty() && QDir::setCurrent(dossiers.DossierProgramme);
-}
-
-bool VersDossierDonnees(const Dossiers& dossiers) {
-    return !dossiers.DossierDonnees.isEmpty() && QDir::setCurrent(dossiers.DossierDonnees);
 }
 
 SuiteProgramme PreparerDossiers(Dossiers& dossiers, Dialogues& dialogues,
-                                const QString& ligneCommande, bool nomPrecedent, bool creation,
+                                const QString& ligneCommande, const QString& dossierInitial,
+                                EditionProduit edition, CreationDossiers creation,
                                 const SourceDossiersSpeciaux& source) {
-    const QString& nom = nomPrecedent ? NomProduitPrecedent : NomProduit;
+    const QString& nom = edition == EditionProduit::Precedente ? NomProduitPrecedent : NomProduit;
 
     dossiers.DossierWindows = source(DossierSystemeRacine);
     dossiers.DossierSysteme = source(DossierSystemeProgrammes);
@@ -175,9 +141,9 @@ SuiteProgramme PreparerDossiers(Dossiers& dossiers, Dialogues& dialogues,
     const qsizetype switchDonnees = ligneCommande.indexOf(u"$$="_qs);
     if (switchDonnees >= 0) {
         const QString donne = OterBlancs(ligneCommande.mid(switchDonnees + 3));
-        if (!donne.isEmpty() && MotifTrouveFichier(donne)) {
-            baseDocuments = SeparerChemin(donne).dossier;
-            if (baseDocuments.isEmpty()) baseDocuments = AjouterBarre(QDir::currentPath());
+        if (!donne.isEmpty() && MotifTrouveFichier(donne, dossierInitial)) {
+            baseDocuments = AjouterBarre(
+                QDir::cleanPath(QDir(dossierInitial).filePath(SeparerChemin(donne).dossier)));
         } else {
             dialogues.message(u"Incorrect directory :"_qs + FinDeLigne + donne, documents,
                               Icone::Erreur);
@@ -190,7 +156,7 @@ SuiteProgramme PreparerDossiers(Dossiers& dossiers, Dialogues& dialogues,
     dossiers.DossierLocal = DossierProduit(baseLocale, nom);
     dossiers.DossierDonnees = DossierProduit(baseDocuments, nom);
 
-    if (creation) {
+    if (creation == CreationDossiers::Creer) {
         for (QString* d : {&dossiers.DossierCommun, &dossiers.DossierUtilisateur,
                            &dossiers.DossierLocal, &dossiers.DossierDonnees}) {
             if (!CreerDossiers(*d)) *d = dossiers.DossierProgramme;
@@ -213,7 +179,7 @@ SuiteProgramme PreparerDossiers(Dossiers& dossiers, Dialogues& dialogues,
 }
 
 bool ContientFichiers(const QString& dossier) {
-    if (dossier.isEmpty()) return false;
+    if (dossier.isEmpty() || QDir::isRelativePath(dossier)) return false;
     const QDir d(dossier);
     return d.exists() && !d.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
@@ -231,16 +197,20 @@ void DeplacerDossiersPrecedents(const DossiersPrecedents& anciens, const Dossier
     constexpr int tous =
         AttributNormal | AttributLectureSeule | AttributCache | AttributSysteme | AttributArchive;
     if (!anciens.documents.isEmpty())
-        CopierDossier(anciens.documents, dossiers.DossierDonnees, AttributNormal, false, dialogues);
+        CopierDossier(anciens.documents, dossiers.DossierDonnees, AttributNormal,
+                      ApresCopie::GarderSources, dialogues);
     if (!anciens.commun.isEmpty())
-        CopierDossier(anciens.commun, dossiers.DossierCommun, tous, true, dialogues);
+        CopierDossier(anciens.commun, dossiers.DossierCommun, tous, ApresCopie::SupprimerSources,
+                      dialogues);
     if (!anciens.utilisateur.isEmpty())
-        CopierDossier(anciens.utilisateur, dossiers.DossierUtilisateur, tous, true, dialogues);
+        CopierDossier(anciens.utilisateur, dossiers.DossierUtilisateur, tous,
+                      ApresCopie::SupprimerSources, dialogues);
 }
 
-bool CopierDossier(const QString& source, const QString& destination, int attributs, bool deplacer,
-                   Dialogues& dialogues) {
-    if (source.isEmpty() || destination.isEmpty()) return false;
+bool CopierDossier(const QString& source, const QString& destination, int attributs,
+                   ApresCopie apres, Dialogues& dialogues) {
+    // Only full paths: a relative one would be taken in the working directory.
+    if (QDir::isRelativePath(source) || QDir::isRelativePath(destination)) return false;
     const QString src = AjouterBarre(source);
     const QString dst = AjouterBarre(destination);
     const QDir dossier(src);
@@ -262,9 +232,14 @@ bool CopierDossier(const QString& source, const QString& destination, int attrib
         const QString vers = dst + nom;
         if (!CheminSansCasse(vers).isEmpty() || !QFileInfo::exists(de)) continue;
         QFile fichier(de);
+        errno = 0;
         if (!fichier.copy(vers)) {
+            // The copy fails on either side: the destination's folder tells which first.
+            const QString raison = QFileInfo(AjouterBarre(dst)).isDir()
+                                       ? RaisonFichier(fichier, true, errno)
+                                       : RaisonOuverture(vers, true, errno);
             dialogues.message(u"Le fichier "_qs + de + u" n'a pas pu être copié vers "_qs + dst +
-                                  u" : "_qs + TexteErreur(fichier.error()) + u'.',
+                                  u" : "_qs + raison + u'.',
                               QString(), Icone::Erreur);
             continue;
         }
@@ -275,15 +250,16 @@ bool CopierDossier(const QString& source, const QString& destination, int attrib
         ++copies;
     }
 
-    if (copies > 0 && copies == noms.size() && deplacer) {
+    if (copies > 0 && copies == noms.size() && apres == ApresCopie::SupprimerSources) {
         for (const QString& nom : noms) {
             const QString de = src + nom;
             if (!QFileInfo::exists(de)) continue;
             QFile fichier(de);
             fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner);
+            errno = 0;
             if (!fichier.remove()) {
                 dialogues.message(u"Le fichier "_qs + de + u" n'a pas pu être supprimé : "_qs +
-                                      TexteErreur(fichier.error()) + u'.',
+                                      RaisonSysteme(errno) + u'.',
                                   QString(), Icone::Erreur);
             }
         }
@@ -294,7 +270,7 @@ bool CopierDossier(const QString& source, const QString& destination, int attrib
 void SupprimerFichiersTemporaires(const Dossiers& dossiers, Dialogues& dialogues) {
     // Without a local folder there is nothing of ours to delete (and never the working
     // directory's files).
-    if (dossiers.DossierLocal.isEmpty()) return;
+    if (dossiers.DossierLocal.isEmpty() || QDir::isRelativePath(dossiers.DossierLocal)) return;
     const QFileInfo info(QDir::cleanPath(dossiers.DossierLocal));
     if (!info.exists()) return;
     if (!info.isDir() || !info.isReadable()) {

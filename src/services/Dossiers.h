@@ -48,7 +48,7 @@ QString DossierSpecial(int numero);
 using SourceDossiersSpeciaux = std::function<QString(int)>;
 
 // Creates every missing folder along the path; errors are ignored. True when the folder
-// exists at the end.
+// exists at the end. A relative path is refused: it would be taken in the working directory.
 bool CreerDossiers(const QString& dossier);
 
 // The folder that holds the program's own data files, for a program file in
@@ -56,22 +56,27 @@ bool CreerDossiers(const QString& dossier);
 // folder (the build tree's copy of data/) otherwise.
 QString DossierDonneesProgramme(const QString& dossierExecutable);
 
-// Sets DossierProgramme and makes it the working directory. A folder named on the command
-// line replaces it when it names an existing folder and no person file is named.
-// `dossierExecutable` empty: the running application's folder.
+// Sets DossierProgramme for a program file in `dossierExecutable` (main gives the running
+// application's folder). A folder named on the command line replaces it when it is a full
+// path to an existing folder and no person file is named. The working directory is left
+// alone: every path the program uses is built from these folders.
 void DossierDuProgramme(Dossiers& dossiers, const QStringList& arguments,
-                        const QString& dossierExecutable = {});
-bool VersDossierProgramme(const Dossiers& dossiers);
-bool VersDossierDonnees(const Dossiers& dossiers);
+                        const QString& dossierExecutable);
 
 enum class SuiteProgramme { Continuer, Terminer };
+// Whose folders: this edition's, or the previous edition's (looked at only to move its files).
+enum class EditionProduit { Actuelle, Precedente };
+enum class CreationDossiers { SansCreer, Creer };
 
 // Computes the product folders for the previous or current name, creates them when asked,
-// follows the "$$=" data-folder switch and shows the "VLKR" diagnostic. Terminer: the
-// "$$=" folder was refused and the program must end now (its message has been shown).
+// follows the "$$=" data-folder switch and shows the "VLKR" diagnostic. A relative "$$="
+// folder is taken from `dossierInitial`, the working directory when the program was started.
+// Terminer: the "$$=" folder was refused and the program must end now (its message has been
+// shown).
 [[nodiscard]] SuiteProgramme PreparerDossiers(
-    Dossiers& dossiers, Dialogues& dialogues, const QString& ligneCommande, bool nomPrecedent,
-    bool creation, const SourceDossiersSpeciaux& source = DossierSpecial);
+    Dossiers& dossiers, Dialogues& dialogues, const QString& ligneCommande,
+    const QString& dossierInitial, EditionProduit edition, CreationDossiers creation,
+    const SourceDossiersSpeciaux& source = DossierSpecial);
 
 // The previous edition's folders that held files, noted between the two PreparerDossiers.
 struct DossiersPrecedents {
@@ -95,12 +100,14 @@ enum AttributFichier : int {
     AttributArchive = 32,
 };
 
+enum class ApresCopie { GarderSources, SupprimerSources };
+
 // Copies the files of `source` into `destination` without ever replacing a file there
-// (names compared without regard to case), at most 500 entries; with `deplacer`, removes
+// (names compared without regard to case), at most 500 entries; SupprimerSources removes
 // the sources only when every listed file was copied. Errors are shown and the next file is
 // taken. True when anything was copied.
-bool CopierDossier(const QString& source, const QString& destination, int attributs, bool deplacer,
-                   Dialogues& dialogues);
+bool CopierDossier(const QString& source, const QString& destination, int attributs,
+                   ApresCopie apres, Dialogues& dialogues);
 
 // The file side of the program's end: deletes DossierLocal's "*.tmp" files (those that
 // cannot be deleted are skipped); a folder that cannot be listed is reported.

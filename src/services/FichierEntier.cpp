@@ -16,7 +16,9 @@ QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets) {
         return RaisonOuverture(chemin, true, errno);
     }
     errno = 0;
-    if (f.write(octets) != octets.size()) {
+    // The bytes are pushed to the disk here, not left to commit(): a commit after a failed
+    // write of its buffer (a full disk) reports success while the file is never put in place.
+    if (f.write(octets) != octets.size() || !f.flush()) {
         const QString raison = RaisonFichier(f, true, errno);
         f.cancelWriting();
         return raison;

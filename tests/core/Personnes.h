@@ -2,7 +2,7 @@
 // Persons built for the tests of the numerology core.
 #include <QStringList>
 
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel {
 

@@ -11,7 +11,7 @@
 #include "core/NombresTemps.h"
 #include "core/Reductions.h"
 #include "core/Transits.h"
-#include "persons/EnregistrementPersonne.h"
+#include "persons/fiche/EnregistrementPersonne.h"
 
 namespace zel {
 namespace {

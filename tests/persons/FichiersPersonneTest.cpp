@@ -7,8 +7,8 @@
 #include <random>
 
 #include "persons/Contexte.h"
-#include "persons/EnregistrementPersonne.h"
 #include "persons/FichiersPersonne.h"
+#include "persons/fiche/EnregistrementPersonne.h"
 #include "services/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
 
@@ -16,6 +16,8 @@ namespace zel {
 namespace {
 
 const QString Fixtures = QStringLiteral(ZEL_FIXTURES "/persons/");
+constexpr auto ParDefaut = ModeEnregistrement::NomParDefaut;
+constexpr auto Demander = ModeEnregistrement::DemanderNom;
 
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
@@ -54,8 +56,8 @@ class FichiersPersonneTest : public ::testing::Test {
         ctx.dossiers.DossierProgramme = base + u"programme/"_qs;
         ctx.dossiers.DossierLocal = base + u"local/"_qs;
         dossierCourant = QDir::currentPath();
-        QDir::setCurrent(ctx.dossiers.DossierProgramme);
     }
+    // A test that moves the working directory finds it put back.
     void TearDown() override { QDir::setCurrent(dossierCourant); }
 
     QString Donnees() const { return ctx.dossiers.DossierDonnees; }
@@ -149,7 +151,7 @@ TEST_F(FichiersPersonneTest, PremierDemarragePuisQuitter) {
     // the menu saves it under the default name in the data folder.
     EXPECT_FALSE(LirePreferences(ctx));
     ctx.Personnes[0].effacerNoms();
-    ASSERT_TRUE(EnregistrerPersonne(ctx, ctx.Personnes[0], 0));
+    ASSERT_TRUE(EnregistrerPersonne(ctx, ctx.Personnes[0], ParDefaut));
     const QByteArray ecrit = Lire(Donnees() + u"Sans_Nom.num"_qs);
     ASSERT_EQ(ecrit.size(), TailleEnregistrement);
     EXPECT_EQ(ecrit.mid(364, 2), QByteArray("\xff\xff", 2));
@@ -164,7 +166,7 @@ TEST_F(FichiersPersonneTest, EnregistrerDeuxFoisDemandeAvantDeRemplacer) {
     LirePreferences(ctx);
     Person p = Fixture(u"dupont.num"_qs);
     p.Enregistre = 0;
-    ASSERT_TRUE(EnregistrerPersonne(ctx, p, 0));
+    ASSERT_TRUE(EnregistrerPersonne(ctx, p, ParDefaut));
     const QString chemin = Donnees() + u"DupontJH.num"_qs;
     ASSERT_EQ(Lire(chemin).size(), TailleEnregistrement);
     EXPECT_TRUE(dialogues.affiches.empty());
@@ -174,7 +176,7 @@ TEST_F(FichiersPersonneTest, EnregistrerDeuxFoisDemandeAvantDeRemplacer) {
     // Cancel: nothing written, no dialog.
     p.AnneeNaissance = 1980;
     dialogues.reponses = {Reponse::Annuler};
-    EXPECT_FALSE(EnregistrerPersonne(ctx, p, 0));
+    EXPECT_FALSE(EnregistrerPersonne(ctx, p, ParDefaut));
     ASSERT_EQ(dialogues.affiches.size(), 1u);
     EXPECT_EQ(dialogues.affiches[0].genre, u"question"_qs);
     EXPECT_EQ(dialogues.affiches[0].texte, question);
@@ -182,14 +184,14 @@ TEST_F(FichiersPersonneTest, EnregistrerDeuxFoisDemandeAvantDeRemplacer) {
 
     // Yes: written over.
     dialogues.reponses = {Reponse::Oui};
-    EXPECT_TRUE(EnregistrerPersonne(ctx, p, 0));
+    EXPECT_TRUE(EnregistrerPersonne(ctx, p, ParDefaut));
     EXPECT_EQ(DecoderPersonne(Lire(chemin))->AnneeNaissance, 1980);
 
     // No: the Save dialog proposes the whole usual first name.
     dialogues.affiches.clear();
     dialogues.reponses = {Reponse::Non};
     dialogues.fichiers = {base + u"ailleurs/Autre nom"_qs};
-    EXPECT_TRUE(EnregistrerPersonne(ctx, p, 0));
+    EXPECT_TRUE(EnregistrerPersonne(ctx, p, ParDefaut));
     ASSERT_EQ(dialogues.affiches.size(), 2u);
     const auto& sauver = dialogues.affiches[1];
     EXPECT_EQ(sauver.genre, u"enregistrer"_qs);
@@ -207,7 +209,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
     LirePreferences(ctx);
     Person p = Fixture(u"societe.num"_qs);
     // Mode -1 always asks; cancelling writes nothing.
-    EXPECT_FALSE(EnregistrerPersonne(ctx, p, -1));
+    EXPECT_FALSE(EnregistrerPersonne(ctx, p, Demander));
     ASSERT_EQ(dialogues.affiches.size(), 1u);
     EXPECT_EQ(dialogues.affiches[0].options.nomInitial, Donnees() + u"Soleil et Lune.num"_qs);
     EXPECT_FALSE(QFileInfo::exists(Donnees() + u"Soleil et Lune.num"_qs));
@@ -215,7 +217,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
 
     // A name with an extension keeps it.
     dialogues.fichiers = {Donnees() + u"soleil.bak"_qs};
-    EXPECT_TRUE(EnregistrerPersonne(ctx, p, -1));
+    EXPECT_TRUE(EnregistrerPersonne(ctx, p, Demander));
     EXPECT_EQ(Lire(Donnees() + u"soleil.bak"_qs).size(), TailleEnregistrement);
 
     // The dialog confirmed "soleil" or "SOLEIL.NUM", not the existing "soleil.num" that
@@ -225,7 +227,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
         dialogues.affiches.clear();
         dialogues.fichiers = {Donnees() + choisi};
         dialogues.reponses = {Reponse::Non};
-        EXPECT_FALSE(EnregistrerPersonne(ctx, p, -1)) << choisi.toStdString();
+        EXPECT_FALSE(EnregistrerPersonne(ctx, p, Demander)) << choisi.toStdString();
         ASSERT_EQ(dialogues.messages(),
                   QStringList{u"Le fichier "_qs + Donnees() +
                               u"soleil.num existe déjà.\rVoulez-vous le remplacer ?"_qs});
@@ -233,7 +235,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
     }
     dialogues.fichiers = {Donnees() + u"soleil"_qs};
     dialogues.reponses = {Reponse::Oui};
-    EXPECT_TRUE(EnregistrerPersonne(ctx, p, -1));
+    EXPECT_TRUE(EnregistrerPersonne(ctx, p, Demander));
     EXPECT_EQ(Lire(Donnees() + u"soleil.num"_qs), EncoderPersonne(p));
     EXPECT_FALSE(QFileInfo::exists(Donnees() + u"SOLEIL.NUM"_qs));
 
@@ -242,7 +244,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
     ctx.preferences.DossierPersonne2 = base + u"ailleurs/"_qs;
     ctx.preferences.FichierPersonne1 = u"premier.num"_qs;
     Person seconde = Nommee({u"MARTIN"_qs, u"Paul"_qs});
-    EXPECT_TRUE(EnregistrerPersonne(ctx, seconde, 0));
+    EXPECT_TRUE(EnregistrerPersonne(ctx, seconde, ParDefaut));
     EXPECT_EQ(Lire(base + u"ailleurs/MartinP.num"_qs).size(), TailleEnregistrement);
     EXPECT_EQ(ctx.preferences.FichierPersonne2, u"MartinP.num"_qs);
     EXPECT_EQ(ctx.preferences.FichierPersonne1, u"premier.num"_qs);
@@ -252,7 +254,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
     Ecrire(Donnees() + u"martinp.NUM"_qs, "ancien");
     dialogues.affiches.clear();
     dialogues.reponses = {Reponse::Oui};
-    EXPECT_TRUE(EnregistrerPersonne(ctx, seconde, 0));
+    EXPECT_TRUE(EnregistrerPersonne(ctx, seconde, ParDefaut));
     EXPECT_EQ(dialogues.affiches.size(), 1u);
     EXPECT_EQ(Lire(Donnees() + u"martinp.NUM"_qs).size(), TailleEnregistrement);
     EXPECT_FALSE(QFileInfo::exists(Donnees() + u"MartinP.num"_qs));
@@ -262,7 +264,7 @@ TEST_F(FichiersPersonneTest, EnregistrerSousEtSecondePersonne) {
 TEST_F(FichiersPersonneTest, NomQueLeFichierNePeutPasGarder) {
     LirePreferences(ctx);
     Person p = Nommee({u"DUPONT"_qs, u"Jean"_qs, u"Ωmega"_qs});
-    EXPECT_FALSE(EnregistrerPersonne(ctx, p, 0));
+    EXPECT_FALSE(EnregistrerPersonne(ctx, p, ParDefaut));
     ASSERT_EQ(dialogues.affiches.size(), 1u);  // refused before any question or dialog
     const QString message = dialogues.affiches[0].texte;
     EXPECT_TRUE(message.contains(u"« 2me Prénom »"_qs)) << message.toStdString();
@@ -272,7 +274,7 @@ TEST_F(FichiersPersonneTest, NomQueLeFichierNePeutPasGarder) {
 
     // Every character Windows-1252 holds is kept exactly.
     Person accents = Nommee({u"ŒUVRE-ÇÀ ŠŽ"_qs, u"Ÿvette"_qs, u"€uro"_qs});
-    ASSERT_TRUE(EnregistrerPersonne(ctx, accents, 0));
+    ASSERT_TRUE(EnregistrerPersonne(ctx, accents, ParDefaut));
     Person relue;
     ASSERT_TRUE(LireFichierPersonne(Donnees() + ctx.preferences.FichierPersonne1, relue));
     EXPECT_EQ(relue, accents);
@@ -285,7 +287,7 @@ TEST_F(FichiersPersonneTest, EchecDEcritureSignale) {
     p.Enregistre = 0;
     ctx.preferences.FichierPersonne1 = u"avant.num"_qs;
     dialogues.fichiers = {base + u"bloque/DupontJH.num"_qs};
-    EXPECT_FALSE(EnregistrerPersonne(ctx, p, -1));
+    EXPECT_FALSE(EnregistrerPersonne(ctx, p, Demander));
     ASSERT_EQ(dialogues.messages().size(), 1);
     EXPECT_TRUE(dialogues.messages()[0].startsWith(
         u"La personne n'a pas été enregistrée dans le fichier "_qs + base +
@@ -311,7 +313,7 @@ TEST_F(FichiersPersonneTest, PreferencesEcritesOctetPourOctet) {
     p.TeinteMethode2 = 2;
     p.TousPrenoms = 1;
     ctx.Personnes[0] = Fixture(u"dupont.num"_qs);
-    ASSERT_TRUE(EcrirePreferences(ctx));
+    ASSERT_TRUE(EcrirePreferences(ctx).reussi());
 
     const QByteArray d = VersWindows1252(Donnees());
     const QByteArray attendu = d +
@@ -341,7 +343,7 @@ TEST_F(FichiersPersonneTest, PreferencesEcritesOctetPourOctet) {
     // stay on theirs.
     p.DossierSauvegarde = u"/media/a\nb/"_qs;
     p.FichierPersonne2 = u"x\r.num"_qs;
-    ASSERT_TRUE(EcrirePreferences(ctx));
+    ASSERT_TRUE(EcrirePreferences(ctx).reussi());
     ASSERT_TRUE(LirePreferences(relu));
     EXPECT_EQ(relu.preferences.DossierSauvegarde, QString());
     EXPECT_EQ(relu.preferences.FichierPersonne2, QString());
@@ -395,7 +397,7 @@ TEST_F(FichiersPersonneTest, PreferencesAbsentesPartiellesOuAbimees) {
     EXPECT_EQ(p.TeinteMethode2, 2);
     EXPECT_EQ(p.TousPrenoms, 1);
     // Written back into the same file, whatever the case of its name.
-    EcrirePreferences(ctx);
+    ASSERT_TRUE(EcrirePreferences(ctx).reussi());
     EXPECT_EQ(QDir(Donnees()).entryList({u"perso1.dat"_qs}, QDir::Files).size(), 1);
 
     // Damaged numbers give their line's default; folders inside the program folder are not
@@ -430,7 +432,7 @@ TEST_F(FichiersPersonneTest, DossierDeDonneesHorsWindows1252) {
     ctx.dossiers.DossierDonnees = base + u"Документы/Zelvor Numérologie v3/"_qs;
     ASSERT_TRUE(QDir().mkpath(ctx.dossiers.DossierDonnees));
     ctx.preferences.FichierPersonne1 = u"DupontJH.num"_qs;
-    ASSERT_TRUE(EcrirePreferences(ctx));
+    ASSERT_TRUE(EcrirePreferences(ctx).reussi());
     EXPECT_TRUE(Lire(Donnees() + u"Perso1.Dat"_qs)
                     .startsWith(VersWindows1252(base) + QByteArray(9, '?') + '/'));
 
@@ -448,7 +450,7 @@ TEST_F(FichiersPersonneTest, PreferencesAleatoiresJamaisFatales) {
     ctx.preferences.FichierPersonne1 = u"DupontJH.num"_qs;
     ctx.preferences.NomPolice = u"Courier"_qs;
     ctx.preferences.CouleurAccent2 = 16711680;
-    ASSERT_TRUE(EcrirePreferences(ctx));
+    ASSERT_TRUE(EcrirePreferences(ctx).reussi());
     const QByteArray bon = Lire(FichierPrefs());
 
     std::mt19937 alea(20240601);

@@ -3,8 +3,9 @@
 #include <QFile>
 
 #include "persons/Contexte.h"
-#include "persons/EnregistrementPersonne.h"
-#include "persons/Person.h"
+#include "persons/fiche/EnregistrementPersonne.h"
+#include "persons/fiche/Person.h"
+#include "persons/fiche/VerificationSaisie.h"
 #include "services/DialoguesScriptes.h"
 
 namespace zel {
@@ -111,10 +112,8 @@ TEST(EnregistrementPersonne, DispositionEtAllerRetour) {
     EXPECT_EQ(relu->nom(1), QString());
     EXPECT_FALSE(DecoderPersonne(o.left(373)));
 
-    QStringList manques;
     p.definirNom(1, u"Ωmega"_qs);
-    EncoderPersonne(p, &manques);
-    EXPECT_EQ(manques, QStringList{u"Ωmega"_qs});
+    EXPECT_EQ(EncoderPersonne(p).mid(52, 5), QByteArray("?mega"));
 }
 
 TEST(EnregistrementPersonne, FichierDeReference) {
@@ -134,6 +133,54 @@ TEST(EnregistrementPersonne, FichierDeReference) {
     EXPECT_EQ(p->AnDebutCycles, 2020);
     EXPECT_EQ(p->AnFinAnnees, 2026);
     EXPECT_EQ(EncoderPersonne(*p), (f.seek(0), f.readAll()));
+}
+
+// A whole record against the form's checks: what the rows and boxes would refuse, and what a
+// file may hold that no box shows (NULs after the name, first names of a company).
+TEST(VerificationSaisie, EnregistrementComplet) {
+    Person base;
+    base.effacerNoms();
+    base.definirNom(0, u"DUPONT"_qs);
+    base.JourNaissance = 15;
+    base.MoisNaissance = 3;
+    base.AnneeNaissance = 1984;
+    base.JourPrevision = 1;
+    base.MoisPrevision = 1;
+    base.AnneePrevision = 2024;
+    EXPECT_FALSE(RefusPersonne(base));
+
+    Person p = base;
+    p.Noms[0] = u"DU"_qs + QString(10, QChar(0)) + u"PONT"_qs + QString(34, u' ');
+    EXPECT_FALSE(RefusPersonne(p));  // "DU" is what the box shows
+    p.Noms[0] = u"D"_qs + QString(49, QChar(0));
+    ASSERT_TRUE(RefusPersonne(p));
+    EXPECT_EQ(RefusPersonne(p)->champ, u"Nom de famille (de naissance)"_qs);
+    EXPECT_EQ(RefusPersonne(p)->message, u"Au moins 2 caractères pour le Nom"_qs);
+
+    p = base;
+    p.AnneePrevision = 99;
+    ASSERT_TRUE(RefusPersonne(p));
+    EXPECT_EQ(RefusPersonne(p)->champ, u"date des prévisions"_qs);
+    EXPECT_EQ(RefusPersonne(p)->message, u"Année incorrecte"_qs);
+
+    // A first name past 50 characters can only come from a text given whole (a box never
+    // holds it); a company's first names are never looked at.
+    p = base;
+    p.Noms[3] = QString(51, u'A');
+    ASSERT_TRUE(RefusPersonne(p));
+    EXPECT_EQ(RefusPersonne(p)->champ, u"3me Prénom"_qs);
+    p.TypeSaisie = SaisieMorale;
+    EXPECT_FALSE(RefusPersonne(p));
+
+    EXPECT_EQ(RefusDate(29, 2, 1900), u"Jour incorrect (de 1 à 28)"_qs);
+    EXPECT_FALSE(RefusDate(29, 2, 2000));
+    EXPECT_EQ(PremierChampNonEnregistrable(base), std::nullopt);
+    p = base;
+    p.definirNom(2, u"ΩΩmega Ψ"_qs);
+    const auto champ = PremierChampNonEnregistrable(p);
+    ASSERT_TRUE(champ);
+    EXPECT_EQ(champ->champ, 2);
+    EXPECT_EQ(champ->caracteres, u"ΩΨ"_qs);
 }
 
 }  // namespace

@@ -13,6 +13,11 @@
 namespace zel {
 namespace {
 
+constexpr auto Actuelle = EditionProduit::Actuelle;
+constexpr auto Precedente = EditionProduit::Precedente;
+constexpr auto Creer = CreationDossiers::Creer;
+constexpr auto SansCreer = CreationDossiers::SansCreer;
+
 void Ecrire(const QString& chemin, const QByteArray& contenu = "x",
             QFileDevice::Permissions droits = {}) {
     QDir().mkpath(QFileInfo(chemin).path());
@@ -94,7 +99,7 @@ TEST_F(DossiersTest, SequenceDeDemarrage) {
     Ecrire(base + u"fichier"_qs);
     Definir("XDG_DATA_DIRS", base + u"fichier/share"_qs);
 
-    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, QString(), true, false),
+    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, QString(), {}, Precedente, SansCreer),
               SuiteProgramme::Continuer);
     const QString ancienDocuments =
         base + u"maison/Documents/Numérologie Luc-Henri Vantreau v3/"_qs;
@@ -106,7 +111,7 @@ TEST_F(DossiersTest, SequenceDeDemarrage) {
     const DossiersPrecedents rien = SonderDossiersPrecedents(dossiers);
     EXPECT_TRUE(rien.documents.isEmpty() && rien.commun.isEmpty() && rien.utilisateur.isEmpty());
 
-    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, QString(), false, true),
+    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, QString(), {}, Actuelle, Creer),
               SuiteProgramme::Continuer);
     EXPECT_EQ(dossiers.DossierDonnees, base + u"maison/Documents/Zelvor Numérologie v3/"_qs);
     EXPECT_EQ(dossiers.DossierUtilisateur, base + u"maison/.local/share/Zelvor Numérologie v3/"_qs);
@@ -132,7 +137,7 @@ TEST_F(DossiersTest, DocumentsSousLeDossierDesProgrammes) {
                 return base + u"autre/"_qs;
         }
     };
-    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, QString(), false, true, source),
+    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, QString(), {}, Actuelle, Creer, source),
               SuiteProgramme::Continuer);
     EXPECT_EQ(dossiers.DossierDonnees, base + u"itinerant/Zelvor Numérologie v3/"_qs);
     EXPECT_EQ(dossiers.DossierProgrammes, base + u"Programmes/"_qs);
@@ -141,9 +146,9 @@ TEST_F(DossiersTest, DocumentsSousLeDossierDesProgrammes) {
 TEST_F(DossiersTest, DossierDeDonneesImposeParLaLigneDeCommande) {
     const QString donnees = base + u"Mes Données/"_qs;
     Ecrire(donnees + u"un fichier.txt"_qs);
-    ASSERT_EQ(
-        PreparerDossiers(dossiers, dialogues, u"14 $$= "_qs + donnees + u"  "_qs, false, true),
-        SuiteProgramme::Continuer);
+    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, u"14 $$= "_qs + donnees + u"  "_qs, {},
+                               Actuelle, Creer),
+              SuiteProgramme::Continuer);
     EXPECT_EQ(dossiers.DossierDonnees, donnees + u"Zelvor Numérologie v3/"_qs);
     EXPECT_TRUE(QFileInfo(dossiers.DossierDonnees).isDir());
 
@@ -152,7 +157,7 @@ TEST_F(DossiersTest, DossierDeDonneesImposeParLaLigneDeCommande) {
     for (const QString& mauvais :
          {base + u"vide/"_qs, base + u"Mes Données"_qs, base + u"absent/"_qs, QString()}) {
         DialoguesScriptes d;
-        EXPECT_EQ(PreparerDossiers(dossiers, d, u"$$="_qs + mauvais, false, true),
+        EXPECT_EQ(PreparerDossiers(dossiers, d, u"$$="_qs + mauvais, {}, Actuelle, Creer),
                   SuiteProgramme::Terminer)
             << mauvais.toStdString();
         ASSERT_EQ(d.affiches.size(), 1u);
@@ -162,9 +167,9 @@ TEST_F(DossiersTest, DossierDeDonneesImposeParLaLigneDeCommande) {
 }
 
 TEST_F(DossiersTest, DiagnosticVlkrAChaqueAppel) {
-    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, u"vlkr"_qs, true, false),
+    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, u"vlkr"_qs, {}, Precedente, SansCreer),
               SuiteProgramme::Continuer);
-    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, u"vlkr"_qs, false, true),
+    ASSERT_EQ(PreparerDossiers(dossiers, dialogues, u"vlkr"_qs, {}, Actuelle, Creer),
               SuiteProgramme::Continuer);
     ASSERT_EQ(dialogues.affiches.size(), 4u);
     EXPECT_EQ(dialogues.affiches[2].texte,
@@ -229,18 +234,21 @@ TEST_F(DossiersTest, CopierDossierErreursEtLimite) {
     // The destination cannot exist (its parent is a file): each failure is shown, the next
     // file is tried, nothing is removed.
     Ecrire(base + u"bloque"_qs);
-    EXPECT_FALSE(CopierDossier(source, base + u"bloque/dest/"_qs, 39, true, dialogues));
+    EXPECT_FALSE(CopierDossier(source, base + u"bloque/dest/"_qs, 39, ApresCopie::SupprimerSources,
+                               dialogues));
     ASSERT_EQ(dialogues.affiches.size(), 2u);
     EXPECT_TRUE(dialogues.affiches[0].texte.startsWith(u"Le fichier "_qs + source));
     EXPECT_TRUE(dialogues.affiches[0].texte.contains(u"n'a pas pu être copié"_qs));
     EXPECT_TRUE(QFileInfo::exists(source + u"un"_qs));
-    EXPECT_FALSE(CopierDossier(base + u"absent/"_qs, base + u"dest/"_qs, 39, true, dialogues));
+    EXPECT_FALSE(CopierDossier(base + u"absent/"_qs, base + u"dest/"_qs, 39,
+                               ApresCopie::SupprimerSources, dialogues));
 
     // At most 500 entries are taken in one run.
     const QString gros = base + u"gros/"_qs;
     for (int i = 0; i < 501; ++i) Ecrire(gros + QString::number(i), "n");
     QDir().mkpath(base + u"dest"_qs);
-    EXPECT_TRUE(CopierDossier(gros, base + u"dest/"_qs, 39, true, dialogues));
+    EXPECT_TRUE(
+        CopierDossier(gros, base + u"dest/"_qs, 39, ApresCopie::SupprimerSources, dialogues));
     EXPECT_EQ(QDir(base + u"dest"_qs).entryList(QDir::Files).size(), 500);
     EXPECT_EQ(QDir(gros).entryList(QDir::Files).size(), 1);
 }
@@ -248,15 +256,16 @@ TEST_F(DossiersTest, CopierDossierErreursEtLimite) {
 TEST_F(DossiersTest, DossierDuProgramme) {
     const QString bin = base + u"prefixe/bin"_qs;
     QDir().mkpath(bin);
+    const QString courant = QDir::currentPath();
     Dossiers d;
     DossierDuProgramme(d, {}, bin);
     EXPECT_EQ(d.DossierProgramme, bin + u'/');  // the build tree: data sits next to the program
-    EXPECT_EQ(QDir::currentPath(), bin);
 
     QDir().mkpath(base + u"prefixe/share/zelvor-numerologie"_qs);
     DossierDuProgramme(d, {u"14"_qs}, bin);
     EXPECT_EQ(d.DossierProgramme, base + u"prefixe/share/zelvor-numerologie/"_qs);
-    EXPECT_EQ(QDir::currentPath() + u'/', d.DossierProgramme);
+    // The working directory is nobody's business but the user's shell.
+    EXPECT_EQ(QDir::currentPath(), courant);
 
     const QString autre = base + u"autre programme"_qs;
     QDir().mkpath(autre);
@@ -267,14 +276,31 @@ TEST_F(DossiersTest, DossierDuProgramme) {
     EXPECT_EQ(d.DossierProgramme, base + u"prefixe/share/zelvor-numerologie/"_qs);
     DossierDuProgramme(d, {autre, u"/x/dupont.NUM"_qs}, bin);
     EXPECT_EQ(d.DossierProgramme, base + u"prefixe/share/zelvor-numerologie/"_qs);
+    // A relative folder would depend on the working directory: not taken.
+    QDir::setCurrent(base);
+    DossierDuProgramme(d, {u"autre programme"_qs}, bin);
+    EXPECT_EQ(d.DossierProgramme, base + u"prefixe/share/zelvor-numerologie/"_qs);
+}
 
-    d.DossierDonnees = base + u"maison/"_qs;
-    EXPECT_TRUE(VersDossierDonnees(d));
-    EXPECT_EQ(QDir::currentPath(), base + u"maison"_qs);
-    EXPECT_TRUE(VersDossierProgramme(d));
-    EXPECT_EQ(QDir::currentPath() + u'/', d.DossierProgramme);
-    d.DossierDonnees.clear();
-    EXPECT_FALSE(VersDossierDonnees(d));
+// "$$=" with a relative folder is read from where the program was started, whatever the
+// working directory is now; the same command line gives the same folders from anywhere.
+TEST_F(DossiersTest, DossierDeDonneesRelatifLuDepuisLeDossierInitial) {
+    Ecrire(base + u"depart/Mes Données/un fichier.txt"_qs);
+    Ecrire(base + u"ailleurs/Mes Données/un fichier.txt"_qs);
+    for (const QString& courant : {base + u"depart"_qs, base + u"ailleurs"_qs}) {
+        ASSERT_TRUE(QDir::setCurrent(courant));
+        Dossiers d;
+        d.DossierProgramme = dossiers.DossierProgramme;
+        ASSERT_EQ(PreparerDossiers(d, dialogues, u"$$=Mes Données/"_qs, base + u"depart"_qs,
+                                   Actuelle, Creer),
+                  SuiteProgramme::Continuer);
+        EXPECT_EQ(d.DossierDonnees, base + u"depart/Mes Données/Zelvor Numérologie v3/"_qs);
+    }
+    // Without the starting folder a relative one names nothing.
+    EXPECT_EQ(PreparerDossiers(dossiers, dialogues, u"$$=Mes Données/"_qs, {}, Actuelle, Creer),
+              SuiteProgramme::Terminer);
+    EXPECT_FALSE(CreerDossiers(u"relatif/dossier"_qs));
+    EXPECT_FALSE(QFileInfo::exists(base + u"ailleurs/relatif"_qs));
 }
 
 TEST_F(DossiersTest, FichiersTemporairesSupprimesALaFin) {

@@ -1,6 +1,7 @@
 // zelnum calcul run as a script would run it: the JSON it prints and its exit status.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
@@ -130,13 +131,6 @@ TEST(ZelnumCalcul, PersonneMoraleEtValeursAbsentes) {
     // The year of the birth has no house before the birthday.
     EXPECT_TRUE(o[u"annee"][u"maisonJanvier"].isNull());
     EXPECT_EQ(o[u"annee"][u"texteJanvier"].toString(), QString());
-
-    // A date that gives no life path leaves the ages of the cycles unset.
-    const QJsonObject zero = Json(Calcul(
-        {u"--nom"_qs, u"X"_qs, u"--naissance"_qs, u"0/0/0"_qs, u"--prevision"_qs, u"0/0/0"_qs}));
-    EXPECT_EQ(zero[u"agesCycles"].toArray(),
-              (QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue()}));
-    EXPECT_EQ(zero[u"moisJours"][u"jours"].toArray().size(), 0);
 }
 
 TEST(ZelnumCalcul, PrevisionParDefautAujourdhui) {
@@ -154,17 +148,16 @@ TEST(ZelnumCalcul, MauvaisArguments) {
         {u"--naissance"_qs, u"1/1/2000"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"a/b/c"_qs},
-        {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/40000"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--type"_qs, u"5"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--prevision"_qs, u"x"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--couleur"_qs, u"x"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs},
-        {u"--nom"_qs, u"  "_qs, u"--naissance"_qs, u"1/1/2000"_qs},
-        {u"--nom"_qs, QString(51, u'A'), u"--naissance"_qs, u"1/1/2000"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--prenoms"_qs,
          u"a,b,c,d,e,f,g"_qs},
         {u"--nom"_qs, u"Dupont"_qs, u"--nom"_qs, u"Durand"_qs, u"--naissance"_qs, u"1/1/2000"_qs},
         {u"--personne"_qs, Fixture("dupont.num"), u"--nom"_qs, u"Dupont"_qs},
+        {u"--nom"_qs, u"ACME"_qs, u"--naissance"_qs, u"1/1/2000"_qs, u"--type"_qs, u"-1"_qs,
+         u"--prenoms"_qs, u"Jean"_qs},
     };
     for (const QStringList& arguments : cas) {
         const Resultat r = Calcul(arguments);
@@ -174,11 +167,86 @@ TEST(ZelnumCalcul, MauvaisArguments) {
     }
 }
 
+// What the input form refuses, refused with the form's own message: dates in the form's
+// order (day, year, month, then the day against the month), then the names.
+TEST(ZelnumCalcul, ValeursRefuseesCommeDansLaSaisie) {
+    const auto avec = [](const QStringList& changes) {
+        QStringList a = {u"--nom"_qs, u"DUPONT"_qs,      u"--prenoms"_qs,
+                         u"Jean"_qs,  u"--naissance"_qs, u"15/3/1984"_qs};
+        for (qsizetype i = 0; i + 1 < changes.size(); i += 2) {
+            const qsizetype k = a.indexOf(changes[i]);
+            if (k >= 0) {
+                a[k + 1] = changes[i + 1];
+            } else {
+                a << changes[i] << changes[i + 1];
+            }
+        }
+        return a;
+    };
+    const QString cinquante(50, u'É'), cinquanteEtUn(51, u'É');
+    const struct {
+        QStringList changes;
+        QString message;  // empty: accepted
+    } cas[] = {
+        {{u"--naissance"_qs, u"0/3/1984"_qs},
+         u"--naissance « 0/3/1984 » : Jour incorrect (de 1 à 31)."_qs},
+        {{u"--naissance"_qs, u"32/13/19"_qs},
+         u"--naissance « 32/13/19 » : Jour incorrect (de 1 à 31)."_qs},
+        {{u"--naissance"_qs, u"1/13/19"_qs}, u"--naissance « 1/13/19 » : Année incorrecte."_qs},
+        {{u"--naissance"_qs, u"1/1/2801"_qs}, u"--naissance « 1/1/2801 » : Année incorrecte."_qs},
+        {{u"--naissance"_qs, u"1/1/40000"_qs}, u"--naissance « 1/1/40000 » : Année incorrecte."_qs},
+        {{u"--naissance"_qs, u"1/1/100"_qs}, QString()},
+        {{u"--naissance"_qs, u"1/0/1984"_qs},
+         u"--naissance « 1/0/1984 » : Mois incorrect (de 1 à 12)."_qs},
+        {{u"--naissance"_qs, u"29/2/1983"_qs},
+         u"--naissance « 29/2/1983 » : Jour incorrect (de 1 à 28)."_qs},
+        {{u"--naissance"_qs, u"29/2/1984"_qs}, QString()},
+        {{u"--naissance"_qs, u"31/4/1984"_qs},
+         u"--naissance « 31/4/1984 » : Jour incorrect (de 1 à 30)."_qs},
+        {{u"--prevision"_qs, u"31/6/2024"_qs},
+         u"--prevision « 31/6/2024 » : Jour incorrect (de 1 à 30)."_qs},
+        {{u"--prevision"_qs, u"1/1/99"_qs}, u"--prevision « 1/1/99 » : Année incorrecte."_qs},
+        // The birth row comes first, then the forecast row, then the names.
+        {{u"--nom"_qs, u"X"_qs, u"--prevision"_qs, u"1/1/99"_qs, u"--naissance"_qs,
+          u"31/4/1984"_qs},
+         u"--naissance « 31/4/1984 » : Jour incorrect (de 1 à 30)."_qs},
+        {{u"--nom"_qs, u"X"_qs, u"--prevision"_qs, u"1/1/99"_qs},
+         u"--prevision « 1/1/99 » : Année incorrecte."_qs},
+        {{u"--nom"_qs, u"  X "_qs}, u"--nom : Au moins 2 caractères pour le Nom."_qs},
+        {{u"--nom"_qs, cinquanteEtUn}, u"--nom : Pas plus de 50 caractères pour le Nom."_qs},
+        {{u"--nom"_qs, cinquante}, QString()},
+        // Written decomposed, as some shells give it: the same 50 letters.
+        {{u"--nom"_qs, cinquante.normalized(QString::NormalizationForm_D)}, QString()},
+        {{u"--prenoms"_qs, u"Jean,"_qs + cinquanteEtUn},
+         u"--prenoms : Pas plus de 50 caractères pour les prénoms."_qs},
+        {{u"--prenoms"_qs, u"Jean,,Ωmega"_qs},
+         u"--prenoms : le champ « 3me Prénom » contient un caractère qu'un fichier Numérologie ne peut pas conserver (« Ω »)."_qs},
+        {{u"--nom"_qs, u"DUPONT 😀"_qs},
+         u"--nom : le champ « Nom de famille (de naissance) » contient un caractère qu'un fichier Numérologie ne peut pas conserver (« 😀 »)."_qs},
+    };
+    for (const auto& c : cas) {
+        const QStringList arguments = avec(c.changes);
+        const Resultat r = Calcul(arguments);
+        const std::string vu = arguments.join(u' ').toStdString() + " -> " + r.erreur.toStdString();
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(r.statut, 0) << vu;
+            continue;
+        }
+        EXPECT_EQ(r.statut, 2) << vu;
+        EXPECT_TRUE(r.sortie.isEmpty()) << vu;
+        EXPECT_EQ(r.erreur,
+                  u"zelnum calcul : "_qs + c.message + u"\nVoir « zelnum aide calcul ».\n"_qs)
+            << vu;
+    }
+}
+
 TEST(ZelnumCalcul, FichierIlliblePourUneRaison) {
     Resultat r = Calcul({u"--personne"_qs, Fixture("tronque.num")});
     EXPECT_EQ(r.statut, 1);
     EXPECT_TRUE(r.sortie.isEmpty());
-    EXPECT_TRUE(r.erreur.contains(u"200 octets au lieu de 374"_qs)) << r.erreur.toStdString();
+    EXPECT_EQ(r.erreur, u"zelnum calcul : Le fichier "_qs + Fixture("tronque.num") +
+                            u" est incomplet : il compte 200 octets au lieu des 374 d'une fiche "
+                            u"de personne. Il n'a pas été lu.\n"_qs);
 
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -187,30 +255,72 @@ TEST(ZelnumCalcul, FichierIlliblePourUneRaison) {
     vide.close();
     r = Calcul({u"--personne"_qs, vide.fileName()});
     EXPECT_EQ(r.statut, 1);
-    EXPECT_TRUE(r.erreur.contains(u"est vide"_qs)) << r.erreur.toStdString();
+    EXPECT_TRUE(r.erreur.contains(u"il compte 0 octet au lieu des 374"_qs))
+        << r.erreur.toStdString();
 
     r = Calcul({u"--personne"_qs, Fixture("absent.num")});
     EXPECT_EQ(r.statut, 1);
-    EXPECT_TRUE(r.erreur.contains(u"n'existe pas"_qs)) << r.erreur.toStdString();
+    EXPECT_EQ(r.erreur, u"zelnum calcul : le fichier « "_qs + Fixture("absent.num") +
+                            u" » n'existe pas.\n"_qs);
 
     r = Calcul({u"--personne"_qs, QStringLiteral(ZEL_FIXTURES "/core")});
     EXPECT_EQ(r.statut, 1);
-    EXPECT_TRUE(r.erreur.contains(u"dossier"_qs)) << r.erreur.toStdString();
+    EXPECT_TRUE(r.erreur.contains(u"est un dossier, pas un fichier de personne"_qs))
+        << r.erreur.toStdString();
+
+    // A file the system refuses to open: the reason in French, never the system's English.
+    if (::geteuid() != 0) {
+        const QString protege = dossier.filePath(u"protege.num"_qs);
+        ASSERT_TRUE(QFile::copy(Fixture("dupont.num"), protege));
+        QFile::setPermissions(protege, QFileDevice::Permissions());
+        r = Calcul({u"--personne"_qs, protege});
+        EXPECT_EQ(r.statut, 1);
+        EXPECT_TRUE(r.erreur.contains(u"l'accès est refusé"_qs)) << r.erreur.toStdString();
+    }
 }
 
-TEST(ZelnumCalcul, EnregistrementExtremeCalculeQuandMeme) {
-    // Every 16-bit field at -1 or at its largest value, names of arbitrary bytes.
+// A record the input form could never have written (out-of-range dates, a family name of
+// NULs) is refused with the form's message; the NULs of a name never reach the message.
+TEST(ZelnumCalcul, FichierQueLaSaisieRefuserait) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    for (char remplissage : {'\xFF', '\x7F', '\0'}) {
-        const QString chemin = dossier.filePath(u"extreme.num"_qs);
+    QFile modele(Fixture("dupont.num"));
+    ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+    const QByteArray dupont = modele.readAll();
+    ASSERT_EQ(dupont.size(), 374);
+
+    QByteArray nomDeNuls = dupont;
+    nomDeNuls.replace(2, 50, QByteArray("A") + QByteArray(20, '\0') + "BC" + QByteArray(27, '\0'));
+    QByteArray sansPrevision = dupont;
+    sansPrevision.replace(358, 6, QByteArray(6, '\0'));
+    const struct {
+        QByteArray octets;
+        QStringList options;
+        QString refus;  // empty: calculated
+    } cas[] = {
+        {QByteArray(374, '\xFF'), {}, u"date de naissance : Jour incorrect (de 1 à 31)"_qs},
+        {QByteArray(374, '\x7F'), {}, u"date de naissance : Jour incorrect (de 1 à 31)"_qs},
+        {QByteArray(374, '\0'), {}, u"date de naissance : Jour incorrect (de 1 à 31)"_qs},
+        {sansPrevision, {}, u"date des prévisions : Jour incorrect (de 1 à 31)"_qs},
+        {sansPrevision, {u"--prevision=1/2/2024"_qs}, QString()},
+        {nomDeNuls, {}, u"Nom de famille (de naissance) : Au moins 2 caractères pour le Nom"_qs},
+    };
+    const QString chemin = dossier.filePath(u"fiche.num"_qs);
+    for (const auto& c : cas) {
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(374, remplissage));
+        f.write(c.octets);
         f.close();
-        const Resultat r = Calcul({u"--personne"_qs, chemin});
-        EXPECT_EQ(r.statut, 0) << r.erreur.toStdString();
-        EXPECT_EQ(Json(r)[u"transits"].toArray().size(), 121);
+        const Resultat r = Calcul(QStringList{u"--personne"_qs, chemin} + c.options);
+        if (c.refus.isEmpty()) {
+            EXPECT_EQ(r.statut, 0) << r.erreur.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.statut, 1);
+        EXPECT_TRUE(r.sortie.isEmpty());
+        EXPECT_EQ(r.erreur, u"zelnum calcul : le fichier « "_qs + chemin +
+                                u" » n'est pas calculé, "_qs + c.refus + u".\n"_qs);
+        EXPECT_FALSE(r.erreur.contains(QChar(0)));
     }
 }
 

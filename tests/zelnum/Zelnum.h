@@ -15,8 +15,11 @@ struct Resultat {
     QString erreur;
 };
 
-inline Resultat Zelnum(const QString& commande, const QStringList& arguments) {
+// `sortie` names a file that receives standard output in place of the pipe (/dev/full).
+inline Resultat Zelnum(const QString& commande, const QStringList& arguments,
+                       const QString& sortie = {}) {
     QProcess p;
+    if (!sortie.isEmpty()) p.setStandardOutputFile(sortie);
     p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{commande} + arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),

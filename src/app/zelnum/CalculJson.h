@@ -4,7 +4,7 @@
 // letters in transit.
 #include <QJsonObject>
 
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 namespace zel::cli {
 

@@ -34,13 +34,34 @@ using Options = std::map<QString, QString>;
 // Reports bad arguments of a command on standard error; returns the exit status 2.
 int MauvaisArguments(const QString& commande, const QString& raison);
 
-// Options given as "--option valeur" or "--option=valeur" (a value may start with "-", as
-// in -1). Nothing when an option is unknown, lacks its value or is given twice: that is
-// then reported already.
+// What a command accepts on its command line.
+struct Syntaxe {
+    QStringList options;            // "--option valeur" or "--option=valeur"
+    QStringList drapeaux = {};      // "--option" alone, with no value
+    QStringList positionnels = {};  // the plain arguments, in order, as the usage names them
+                                    // ("FICHIER", "REQUETE"): exactly that many are expected
+};
+
+struct ArgumentsLus {
+    Options options;  // a flag given maps to an empty value
+    QStringList positionnels;
+    bool donne(const QString& option) const { return options.count(option) > 0; }
+};
+
+// The one reader of every command's arguments. A value may start with "-" (as in -1); any
+// other argument that starts with "--" is an option. Nothing when an option is unknown,
+// lacks its value, is given twice, or when plain arguments are missing or in excess: that
+// is then reported already (MauvaisArguments).
+std::optional<ArgumentsLus> LireArguments(const QString& commande, const QStringList& arguments,
+                                          const Syntaxe& syntaxe);
+
+// LireArguments for a command that takes valued options only.
 std::optional<Options> LireOptions(const QString& commande, const QStringList& arguments,
                                    const QStringList& connues);
 
-// Writes text (UTF-8) to standard output or standard error.
+// Writes text (UTF-8) to standard output or standard error. A failed write to standard output
+// is remembered: the program then ends with status 1 and says why (main checks it once the
+// command has run).
 void Ecrire(const QString& texte);
 void EcrireErreur(const QString& texte);
 

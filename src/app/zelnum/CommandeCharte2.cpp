@@ -7,9 +7,9 @@
 
 #include "Charte2Json.h"
 #include "Commande.h"
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
+#include "persons/fiche/VerificationSaisie.h"
 #include "second_method/calcul/CorCharte.h"
-#include "services/Dates.h"
 
 namespace zel::cli {
 namespace {
@@ -68,12 +68,7 @@ std::optional<QString> LirePrevision(const QString& texte, int& jour, int& mois,
     jour = v[0];
     mois = v[1];
     annee = v[2];
-    if (jour <= 0 || jour >= 32) return u"Jour incorrect (de 1 à 31)"_qs;
-    if (annee < 100 || annee > 2800) return u"Année incorrecte"_qs;
-    if (mois <= 0 || mois > 12) return u"Mois incorrect (de 1 à 12)"_qs;
-    const int jours = JoursDansMois(mois, annee);
-    if (jour > jours) return u"Jour incorrect (de 1 à "_qs + QString::number(jours) + u')';
-    return std::nullopt;
+    return RefusDate(jour, mois, annee);
 }
 
 int Executer(const QStringList& arguments) {

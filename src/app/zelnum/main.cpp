@@ -2,16 +2,18 @@
 // the windows so that scripts and checks see exactly the numbers the pages show.
 #include <QCoreApplication>
 #ifdef ZEL_AVEC_GUI
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QGuiApplication>
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
-#include <memory>
+#include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "Commande.h"
+#include "services/RaisonsSysteme.h"
 
 namespace zel::cli {
 
@@ -20,9 +22,19 @@ std::map<QString, Commande>& Commandes() {
     return commandes;
 }
 
+namespace {
+// The system's error number of the first write to standard output that failed; 0 while
+// everything was written. Standard output is one per process, and so is this.
+int erreurSortie = 0;
+}  // namespace
+
 void Ecrire(const QString& texte) {
     const QByteArray o = texte.toUtf8();
-    std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), stdout);
+    errno = 0;
+    const size_t ecrits = std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), stdout);
+    if (ecrits != static_cast<size_t>(o.size()) && erreurSortie == 0) {
+        erreurSortie = errno != 0 ? errno : EIO;
+    }
 }
 
 void EcrireErreur(const QString& texte) {
@@ -34,9 +46,44 @@ namespace {
 
 void Aide() {
     QString t = u"Usage : zelnum COMMANDE [OPTIONS]\n\nCommandes :\n"_qs;
-    for (const auto& [nom, c] : Commandes()) t += u"  "_qs + nom.leftJustified(10) + u" "_qs + c.resume + u"\n"_qs;
+    for (const auto& [nom, c] : Commandes())
+        t += u"  "_qs + nom.leftJustified(10) + u" "_qs + c.resume + u"\n"_qs;
     t += u"\n« zelnum aide COMMANDE » détaille une commande.\n"_qs;
     Ecrire(t);
+}
+
+int CommandeInconnue(const QString& nom) {
+    EcrireErreur(u"zelnum : commande inconnue « "_qs + nom + u" ». Voir « zelnum aide ».\n"_qs);
+    return 2;
+}
+
+// "zelnum aide [COMMANDE]": the general help, or one command's usage.
+int ExecuterAide(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        Aide();
+        return 0;
+    }
+    if (arguments.size() > 1) {
+        EcrireErreur(u"zelnum aide : une commande à la fois (argument en trop « "_qs +
+                     arguments[1] + u" »).\n"_qs);
+        return 2;
+    }
+    const auto it = Commandes().find(arguments[0]);
+    if (it == Commandes().end()) return CommandeInconnue(arguments[0]);
+    Ecrire(it->second.usage);
+    return 0;
+}
+
+// Everything the command wrote must have reached standard output: a script that redirects
+// it to a full disk must not be told that all went well.
+int Terminer(int statut) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && erreurSortie == 0) erreurSortie = errno != 0 ? errno : EIO;
+    if (std::ferror(stdout) && erreurSortie == 0) erreurSortie = EIO;
+    if (erreurSortie == 0) return statut;
+    EcrireErreur(u"zelnum : la sortie standard n'a pas pu être écrite : "_qs +
+                 zel::RaisonSysteme(erreurSortie) + u".\n"_qs);
+    return statut != 0 ? statut : 1;
 }
 
 }  // namespace
@@ -64,18 +111,14 @@ int main(int argc, char** argv) {
     }
 #endif
     if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
-    if (args.isEmpty() || args[0] == u"aide"_qs || args[0] == u"--aide"_qs || args[0] == u"--help"_qs ||
-        args[0] == u"-h"_qs) {
-        if (args.size() > 1 && Commandes().count(args[1])) {
-            Ecrire(Commandes().at(args[1]).usage);
-            return 0;
-        }
+    if (args.isEmpty()) {
         Aide();
-        return args.isEmpty() ? 2 : 0;
+        return Terminer(2);
     }
-    if (it == Commandes().end()) {
-        EcrireErreur(u"zelnum : commande inconnue « "_qs + args[0] + u" ». Voir « zelnum aide ».\n"_qs);
-        return 2;
+    if (args[0] == u"aide"_qs || args[0] == u"--aide"_qs || args[0] == u"--help"_qs ||
+        args[0] == u"-h"_qs) {
+        return Terminer(ExecuterAide(args.mid(1)));
     }
-    return it->second.executer(args.mid(1));
+    if (it == Commandes().end()) return Terminer(CommandeInconnue(args[0]));
+    return Terminer(it->second.executer(args.mid(1)));
 }

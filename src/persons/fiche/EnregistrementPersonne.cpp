@@ -1,4 +1,4 @@
-#include "persons/EnregistrementPersonne.h"
+#include "persons/fiche/EnregistrementPersonne.h"
 
 #include "services/Encodage1252.h"
 
@@ -19,17 +19,12 @@ int16_t LireEntier(const QByteArray& o, int position) {
 
 }  // namespace
 
-QByteArray EncoderPersonne(const Person& p, QStringList* nomsNonRepresentables) {
+QByteArray EncoderPersonne(const Person& p) {
     QByteArray o;
     o.reserve(TailleEnregistrement);
     EcrireEntier(o, p.TypeSaisie);
     for (const QString& nom : p.Noms) {
-        int manques = 0;
-        QByteArray champ = VersWindows1252(nom.left(LongueurNom), &manques);
-        if (manques > 0 && nomsNonRepresentables) {
-            const qsizetype nul = nom.indexOf(QChar(0));
-            *nomsNonRepresentables << (nul < 0 ? nom : nom.left(nul)).trimmed();
-        }
+        QByteArray champ = VersWindows1252(nom.left(LongueurNom));
         champ = champ.leftJustified(LongueurNom, ' ', true);
         o.append(champ);
     }

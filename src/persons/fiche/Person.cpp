@@ -1,4 +1,4 @@
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 
 #include "services/Texte.h"
 
