@@ -1,6 +1,7 @@
 #pragma once
 // The program's state, created once by main and passed by reference: the two current
 // persons, the flags the dialogs share, the preferences, the folders and the command line.
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "interpretation/texte/Sections.h"
 #include "persons/Preferences.h"
 #include "persons/fiche/Person.h"
 #include "services/Dialogues.h"
@@ -74,6 +76,12 @@ class Contexte {
     bool MenSimplifieCoche = false;
     // Called whenever the check marks change, so the main window can follow them.
     std::function<void()> surMarquesCalcul;
+
+    // Kept between requests: the index of the text files' sections, with the folder listings
+    // their case-insensitive names are found in.
+    IndexSections sections;
+    // The enciphering's source of chance; a test seeds it to get a twin it can compare.
+    QRandomGenerator hasard = QRandomGenerator::securelySeeded();
 
     // Files held open for the whole run (the data lock) register how to close them here;
     // NettoyerEtQuitter runs them first.

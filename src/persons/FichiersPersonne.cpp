@@ -99,25 +99,8 @@ QStringList LignesDuFichier(const QString& chemin, QString* erreur) {
         *erreur = RaisonFichier(f, false, errno);
         return {};
     }
-    const QString texte = DepuisWindows1252(octets);
-    // Lines end with CR LF; a lone CR or LF (a file edited elsewhere) ends a line too.
-    QStringList lignes;
-    QString courante;
-    bool enCours = false;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c == u'\r' || c == u'\n') {
-            lignes << courante;
-            courante.clear();
-            enCours = false;
-            if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n') ++i;
-        } else {
-            courante += c;
-            enCours = true;
-        }
-        if (lignes.size() >= NombreLignesPreferences) break;
-    }
-    if (enCours && lignes.size() < NombreLignesPreferences) lignes << courante;
+    QStringList lignes = DecouperLignes(DepuisWindows1252(octets));
+    if (lignes.size() > NombreLignesPreferences) lignes.resize(NombreLignesPreferences);
     return lignes;
 }
 

@@ -16,9 +16,7 @@ QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets) {
         return RaisonOuverture(chemin, true, errno);
     }
     errno = 0;
-    // The bytes are pushed to the disk here, not left to commit(): a commit after a failed
-    // write of its buffer (a full disk) reports success while the file is never put in place.
-    if (f.write(octets) != octets.size() || !f.flush()) {
+    if (f.write(octets) != octets.size()) {
         const QString raison = RaisonFichier(f, true, errno);
         f.cancelWriting();
         return raison;
