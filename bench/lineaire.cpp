@@ -19,7 +19,7 @@
 
 #include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/texte/Sections.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
 
 using namespace zel;

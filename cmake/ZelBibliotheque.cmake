@@ -16,9 +16,9 @@ function(zel_test nom dossier)
   target_include_directories(${nom} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # A folder with its own main.cpp (a QApplication for widget tests) keeps it.
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/main.cpp)
-    target_link_libraries(${nom} PRIVATE ${A_LIENS} GTest::gtest)
+    target_link_libraries(${nom} PRIVATE ${A_LIENS} zel_test_support GTest::gtest)
   else()
-    target_link_libraries(${nom} PRIVATE ${A_LIENS} GTest::gtest_main)
+    target_link_libraries(${nom} PRIVATE ${A_LIENS} zel_test_support GTest::gtest_main)
   endif()
   target_compile_definitions(${nom} PRIVATE
     ZEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"

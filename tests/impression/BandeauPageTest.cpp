@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "interpretation/impression/ImpressionTexte.h"
-#include "surface/SurfaceEnregistree.h"
+#include "support/SurfaceEnregistree.h"
 
 namespace zel {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <vector>
 
-#include "surface/SurfaceEnregistree.h"
+#include "support/SurfaceEnregistree.h"
 
 namespace zel::essai {
 

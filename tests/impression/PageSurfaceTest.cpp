@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-#include "surface/SurfaceEnregistree.h"
+#include "support/SurfaceEnregistree.h"
 #include "surface/SurfacePeintre.h"
 
 namespace zel {

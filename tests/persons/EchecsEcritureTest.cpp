@@ -11,7 +11,7 @@
 #include "persons/Contexte.h"
 #include "persons/FichiersPersonne.h"
 #include "persons/fiche/EnregistrementPersonne.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 #include "support/VolumesTest.h"
 
 namespace zel {

@@ -9,7 +9,7 @@
 #include "persons/Contexte.h"
 #include "persons/FichiersPersonne.h"
 #include "persons/fiche/EnregistrementPersonne.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
 
 namespace zel {

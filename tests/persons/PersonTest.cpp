@@ -6,7 +6,7 @@
 #include "persons/fiche/EnregistrementPersonne.h"
 #include "persons/fiche/Person.h"
 #include "persons/fiche/VerificationSaisie.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 
 namespace zel {
 namespace {

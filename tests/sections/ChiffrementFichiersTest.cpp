@@ -10,7 +10,7 @@
 #include "interpretation/texte/Chiffre.h"
 #include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/texte/Sections.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 #include "support/VolumesTest.h"
 
 namespace zel {

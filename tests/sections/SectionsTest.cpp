@@ -10,7 +10,7 @@
 
 #include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/texte/Sections.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
 
 namespace zel {

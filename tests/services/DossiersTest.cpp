@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 #include "services/Dossiers.h"
 #include "services/ProgrammesExternes.h"
 

@@ -1,4 +1,4 @@
-#include "surface/SurfaceEnregistree.h"
+#include "support/SurfaceEnregistree.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

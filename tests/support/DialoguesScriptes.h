@@ -1,6 +1,6 @@
 #pragma once
 // Dialogues that answer from a queue and remember every text shown: the tests' face of the
-// program, and the command-line tool's (which never waits for a user).
+// program, so that every French text a test causes can be asserted.
 #include <QStringList>
 #include <deque>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 
 namespace zel {
 
