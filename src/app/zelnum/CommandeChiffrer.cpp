@@ -13,16 +13,14 @@ namespace zel::cli {
 namespace {
 
 int Executer(const QStringList& arguments) {
-    if (arguments.size() != 1 || arguments[0].startsWith(u"--"_qs)) {
-        EcrireErreur(
-            u"zelnum chiffrer : il faut un seul fichier RTF. "
-            u"Usage : zelnum chiffrer FICHIER.Rtf\n"_qs);
-        return 2;
-    }
+    const auto lus = LireArguments(u"chiffrer"_qs, arguments,
+                                   {.options = {}, .positionnels = {u"FICHIER.Rtf"_qs}});
+    if (!lus) return 2;
+    const QString& fichier = lus->positionnels[0];
     // A relative name is the shell's: it is read in the folder the command was started from.
-    const QFileInfo info(CheminDans(QDir::currentPath(), arguments[0]));
+    const QFileInfo info(CheminDans(QDir::currentPath(), fichier));
     if (!info.fileName().contains(u".rtf"_qs, Qt::CaseInsensitive)) {
-        EcrireErreur(u"zelnum chiffrer : « "_qs + arguments[0] +
+        EcrireErreur(u"zelnum chiffrer : « "_qs + fichier +
                      u" » n'est pas un fichier RTF (.Rtf).\n"_qs);
         return 2;
     }

@@ -22,29 +22,15 @@ void EcrireParMorceaux(const QString& texte) {
 }
 
 int Executer(const QStringList& arguments) {
-    QStringList positions;
-    bool entete = false, fin = false, verification = false;
-    for (const QString& a : arguments) {
-        if (a == u"--entete"_qs) {
-            entete = true;
-        } else if (a == u"--fin"_qs) {
-            fin = true;
-        } else if (a == u"--verification"_qs) {
-            verification = true;
-        } else if (a.startsWith(u"--"_qs)) {
-            EcrireErreur(u"zelnum section : option inconnue « "_qs + a +
-                         u" ». Voir « zelnum aide section ».\n"_qs);
-            return 2;
-        } else {
-            positions << a;
-        }
-    }
-    if (positions.size() != 2) {
-        EcrireErreur(
-            u"zelnum section : il faut un fichier et une requête. "
-            u"Usage : zelnum section FICHIER REQUETE [--entete] [--fin]\n"_qs);
-        return 2;
-    }
+    const auto lus = LireArguments(u"section"_qs, arguments,
+                                   {.options = {},
+                                    .drapeaux = {u"--entete"_qs, u"--fin"_qs, u"--verification"_qs},
+                                    .positionnels = {u"FICHIER"_qs, u"REQUETE"_qs}});
+    if (!lus) return 2;
+    const bool entete = lus->donne(u"--entete"_qs);
+    const bool fin = lus->donne(u"--fin"_qs);
+    const bool verification = lus->donne(u"--verification"_qs);
+    const QStringList& positions = lus->positionnels;
     const QString& fichier = positions[0];
     const QString& requete = positions[1];
     // One request: the file is read once up to its section and nothing of it is kept. A
