@@ -1,9 +1,8 @@
 #include "interpretation/rtf/LecteurRtf.h"
 
-#include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QImageReader>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,14 +10,17 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "interpretation/rtf/ImagesLues.h"
 #include "interpretation/rtf/JetonsRtf.h"
 #include "interpretation/rtf/MotsControleRtf.h"
 #include "interpretation/rtf/UnitesRtf.h"
 #include "services/Encodage1252.h"
+#include "services/RaisonsSysteme.h"
 
 namespace zel {
 namespace {
@@ -60,9 +62,18 @@ bool Accepte(char16_t c) {
     return c != 0xFFFC && c != 0xFDD0 && c != 0xFDD1 && c != 0x2029 && c != 0xFEFF;
 }
 
-// Fonts of the symbol character set (\fcharset2) put their own pictures on the bytes.
-constexpr int kCodePageSymbol = -2;  // the Symbol font
-constexpr int kCodePagePictos = -3;  // Wingdings and the like
+// How the bytes of the current font become characters: through a code page, or, for the fonts
+// of the symbol character set (\fcharset2), through the pictures the font puts on them.
+enum class Codage : uint8_t {
+    PageDeCode,
+    Symbol,  // the Symbol font
+    Pictos,  // Wingdings and the like
+};
+
+struct CodageFonte {
+    Codage codage = Codage::PageDeCode;
+    int codePage = 1252;
+};
 
 // The Symbol font places Greek letters, arrows, operators and the bullet on the bytes of
 // Latin letters: its bytes 0x20..0xFF in Unicode (0 where the font has nothing).
@@ -88,9 +99,9 @@ constexpr char16_t kSymbol[224] = {
     0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0000,
 };
 
-char16_t CaractereSymbole(uint8_t b, int cp) {
+char16_t CaractereSymbole(uint8_t b, Codage codage) {
     if (b < 0x20) return b;
-    if (cp == kCodePageSymbol) return kSymbol[b - 0x20];
+    if (codage == Codage::Symbol) return kSymbol[b - 0x20];
     // Other symbol fonts: the bullets word processors offer, elsewhere the private-use
     // character through which those fonts show their pictures.
     switch (b) {
@@ -179,18 +190,23 @@ enum class Destination : uint8_t { Texte, Fontes, Couleurs, Image };
 enum class GenreImage : uint8_t { Aucun, Png, Jpeg, Dib, Autre };
 enum class Famille : uint8_t { Autre, Romaine, Suisse, Moderne };
 
+enum class Alignement : uint8_t { Gauche, Centre, Droite, Justifie };
+enum class GenreTabulation : uint8_t { Gauche, Centree, Droite, Decimale };
+enum class PositionTexte : int8_t { Indice = -1, Normale = 0, Exposant = 1 };
+
+// Lengths in twips, the document's unit.
 struct Tabulation {
     int32_t position = 0;
-    uint8_t genre = 0;  // 0 left, 1 centre, 2 right, 3 decimal
+    GenreTabulation genre = GenreTabulation::Gauche;
     bool operator==(const Tabulation&) const = default;
 };
 
 struct FormatParagraphe {
-    uint8_t alignement = 0;  // 0 left, 1 centre, 2 right, 3 justified
+    Alignement alignement = Alignement::Gauche;
     int32_t gauche = 0, droite = 0, premiere = 0, avant = 0, apres = 0, interligne = 0;
     bool interligneMultiple = false;
     bool sautPageAvant = false;
-    uint8_t genreTabSuivant = 0;
+    GenreTabulation genreTabSuivant = GenreTabulation::Gauche;  // of the next \tx
     uint8_t nbTabs = 0;
     std::array<Tabulation, kTabulationsMax> tabs{};
     bool operator==(const FormatParagraphe&) const = default;
@@ -203,8 +219,8 @@ struct FormatCaractere {
     int32_t fond = 0;
     bool gras = false, italique = false, barre = false;
     bool cache = false;  // hidden text (\v) is not shown
-    uint8_t soulignement = QTextCharFormat::NoUnderline;
-    int8_t position = 0;  // 1 superscript, -1 subscript
+    QTextCharFormat::UnderlineStyle soulignement = QTextCharFormat::NoUnderline;
+    PositionTexte position = PositionTexte::Normale;
     bool operator==(const FormatCaractere&) const = default;
 };
 
@@ -276,7 +292,7 @@ bool EstPoliceSymbol(const Fonte& f) {
 
 class Analyseur {
   public:
-    explicit Analyseur(QTextCursor& curseur) : curseur_(curseur), pixelsParTwip_(PixelsParTwip()) {
+    explicit Analyseur(QTextCursor& curseur) : curseur_(curseur) {
         pile_.reserve(64);
         pile_.emplace_back();
     }
@@ -298,6 +314,16 @@ class Analyseur {
     void Ouvrir();
     void Fermer();
     void Mot(const Jeton& j);
+    // One function for each kind of control word (see MotsControleRtf.h).
+    void MotDrapeau(Action action);
+    void MotBascule(const MotControle& mot, bool actif);
+    void MotValeur(Action action, int32_t p);
+    void MotDestination(Action action);
+    // Words of the font and colour tables, and the paragraph's lengths.
+    void MotTables(Action action, int32_t p);
+    void LongueurParagraphe(Action action, int32_t p);
+    void MotImage(Action action, int32_t p);
+    void Saut(Action action);
     void Symbole(char c);
     void Octets(QByteArrayView octets);
     void Octet(uint8_t b);
@@ -319,7 +345,9 @@ class Analyseur {
     void TerminerImage();
     QImage DecoderImage(const Image& image);
 
-    int CodePageCourant();
+    CodageFonte CodageCourant();
+    // Bytes of the text in the current font.
+    void OctetsTexte(QByteArrayView octets);
     QStringDecoder* Decodeur(int cp);
     QColor Couleur(int32_t index) const;
     const QTextCharFormat& FormatQt(const FormatCaractere& f);
@@ -327,7 +355,6 @@ class Analyseur {
     void TablesModifiees() { cacheCar_.clear(); }
 
     QTextCursor& curseur_;
-    const double pixelsParTwip_;
     std::vector<Etat> pile_;
     int excedent_ = 0;         // groups opened beyond kProfondeurMax, sharing the deepest state
     int ignorees_ = 0;         // depth inside a destination that is skipped whole
@@ -470,12 +497,29 @@ void Analyseur::Mot(const Jeton& j) {
         }
     }
     if (!m) return;
-    const int32_t p = j.aParametre ? j.parametre : m->valeur;
-    const bool actif = !j.aParametre || j.parametre != 0;
-    const Destination d = e.destination;
-    FormatCaractere& c = e.car;
-    FormatParagraphe& par = e.par;
-    switch (m->action) {
+    switch (m->genre) {
+        case Genre::Drapeau:
+            MotDrapeau(m->action);
+            break;
+        case Genre::Bascule:
+            MotBascule(*m, !j.aParametre || j.parametre != 0);
+            break;
+        case Genre::Valeur:
+            MotValeur(m->action, j.aParametre ? j.parametre : m->valeur);
+            break;
+        case Genre::Destination:
+            MotDestination(m->action);
+            break;
+        case Genre::Caractere:
+            Emettre(static_cast<char16_t>(m->valeur));
+            break;
+    }
+}
+
+void Analyseur::MotDrapeau(Action action) {
+    FormatCaractere& c = E().car;
+    FormatParagraphe& par = E().par;
+    switch (action) {
         case Action::Ansi:
             codePage_ = 1252;
             break;
@@ -488,6 +532,94 @@ void Analyseur::Mot(const Jeton& j) {
         case Action::Pca:
             codePage_ = 850;
             break;
+        case Action::FamilleRomaine:
+        case Action::FamilleSuisse:
+        case Action::FamilleModerne:
+        case Action::FamilleAutre:
+            MotTables(action, 0);
+            break;
+        case Action::Plain:
+            c = {};
+            break;
+        case Action::SouligneAucun:
+            c.soulignement = QTextCharFormat::NoUnderline;
+            break;
+        case Action::Exposant:
+            c.position = PositionTexte::Exposant;
+            break;
+        case Action::Indice:
+            c.position = PositionTexte::Indice;
+            break;
+        case Action::SansPosition:
+            c.position = PositionTexte::Normale;
+            break;
+        case Action::Pard:
+            par = {};
+            break;
+        case Action::Gauche:
+            par.alignement = Alignement::Gauche;
+            break;
+        case Action::Centre:
+            par.alignement = Alignement::Centre;
+            break;
+        case Action::Droite:
+            par.alignement = Alignement::Droite;
+            break;
+        case Action::Justifie:
+            par.alignement = Alignement::Justifie;
+            break;
+        case Action::TabulationCentree:
+            par.genreTabSuivant = GenreTabulation::Centree;
+            break;
+        case Action::TabulationDroite:
+            par.genreTabSuivant = GenreTabulation::Droite;
+            break;
+        case Action::TabulationDecimale:
+            par.genreTabSuivant = GenreTabulation::Decimale;
+            break;
+        case Action::Png:
+        case Action::Jpeg:
+        case Action::Dib:
+        case Action::AutreImage:
+            MotImage(action, 0);
+            break;
+        default:
+            Saut(action);
+            break;
+    }
+}
+
+void Analyseur::MotBascule(const MotControle& mot, bool actif) {
+    FormatCaractere& c = E().car;
+    switch (mot.action) {
+        case Action::Gras:
+            c.gras = actif;
+            break;
+        case Action::Italique:
+            c.italique = actif;
+            break;
+        case Action::Souligne:
+            // The table gives each underlining word its style.
+            c.soulignement = actif ? static_cast<QTextCharFormat::UnderlineStyle>(mot.valeur)
+                                   : QTextCharFormat::NoUnderline;
+            break;
+        case Action::Barre:
+            c.barre = actif;
+            break;
+        case Action::Cache:
+            c.cache = actif;
+            break;
+        case Action::SautPageAvant:
+            E().par.sautPageAvant = actif;
+            break;
+        default:
+            break;
+    }
+}
+
+void Analyseur::MotValeur(Action action, int32_t p) {
+    FormatCaractere& c = E().car;
+    switch (action) {
         case Action::AnsiCpg:
             codePage_ = p;
             break;
@@ -496,15 +628,46 @@ void Analyseur::Mot(const Jeton& j) {
             TablesModifiees();
             break;
         case Action::Uc:
-            e.uc = static_cast<uint8_t>(Borner(p, 0, 16));
+            E().uc = static_cast<uint8_t>(Borner(p, 0, 16));
             break;
         case Action::Unicode: {
             const int32_t v = p < 0 ? p + 65536 : p;
             if (v > 0 && v <= 0xFFFF) Emettre(static_cast<char16_t>(v));
-            aSauter_ = e.uc;
+            aSauter_ = E().uc;
             break;
         }
+        case Action::Fonte:
+        case Action::JeuCaracteres:
+        case Action::Rouge:
+        case Action::Vert:
+        case Action::Bleu:
+            MotTables(action, p);
+            break;
+        case Action::Taille:
+            c.demiPoints = p > 0 ? Borner(p, 2, 3276) : 24;
+            break;
+        case Action::CouleurTexte:
+            c.couleur = Borner(p, 0, kCouleursMax);
+            break;
+        case Action::CouleurFond:
+            c.fond = Borner(p, 0, kCouleursMax);
+            break;
+        case Action::LargeurImage:
+        case Action::HauteurImage:
+        case Action::LargeurVoulue:
+        case Action::HauteurVoulue:
+        case Action::EchelleX:
+        case Action::EchelleY:
+            MotImage(action, p);
+            break;
+        default:
+            LongueurParagraphe(action, p);
+            break;
+    }
+}
 
+void Analyseur::MotDestination(Action action) {
+    switch (action) {
         case Action::TableFontes:
             CommencerDestination(Destination::Fontes);
             fonte_ = {};
@@ -518,102 +681,58 @@ void Analyseur::Mot(const Jeton& j) {
             CommencerDestination(Destination::Image);
             image_ = {};
             break;
-        case Action::ImageTransparente:
-            break;
         case Action::Ignorer:
             Ignorer();
             break;
+        default:
+            break;  // \shppict only wraps the \pict that follows
+    }
+}
 
+void Analyseur::MotTables(Action action, int32_t p) {
+    const bool fontes = E().destination == Destination::Fontes;
+    switch (action) {
         case Action::Fonte:
-            if (d == Destination::Fontes) {
+            // In the font table \f starts an entry; in the text it chooses the font.
+            if (fontes) {
                 ValiderFonte();
                 numeroFonte_ = p;
             } else {
-                c.fonte = p;
+                E().car.fonte = p;
             }
             break;
         case Action::JeuCaracteres:
-            if (d == Destination::Fontes) fonte_.jeu = p;
+            if (fontes) fonte_.jeu = p;
             break;
         case Action::FamilleRomaine:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Romaine;
+            if (fontes) fonte_.famille = Famille::Romaine;
             break;
         case Action::FamilleSuisse:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Suisse;
+            if (fontes) fonte_.famille = Famille::Suisse;
             break;
         case Action::FamilleModerne:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Moderne;
+            if (fontes) fonte_.famille = Famille::Moderne;
             break;
         case Action::FamilleAutre:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Autre;
+            if (fontes) fonte_.famille = Famille::Autre;
             break;
         case Action::Rouge:
         case Action::Vert:
         case Action::Bleu:
-            if (d == Destination::Couleurs) {
-                const int v = Borner(p, 0, 255);
-                (m->action == Action::Rouge  ? rouge_
-                 : m->action == Action::Vert ? vert_
-                                             : bleu_) = v;
-                composante_ = true;
-            }
+            if (E().destination != Destination::Couleurs) break;
+            (action == Action::Rouge  ? rouge_
+             : action == Action::Vert ? vert_
+                                      : bleu_) = Borner(p, 0, 255);
+            composante_ = true;
             break;
+        default:
+            break;
+    }
+}
 
-        case Action::Plain:
-            c = {};
-            break;
-        case Action::Taille:
-            c.demiPoints = p > 0 ? Borner(p, 2, 3276) : 24;
-            break;
-        case Action::Gras:
-            c.gras = actif;
-            break;
-        case Action::Italique:
-            c.italique = actif;
-            break;
-        case Action::Souligne:
-            c.soulignement = static_cast<uint8_t>(actif ? m->valeur : QTextCharFormat::NoUnderline);
-            break;
-        case Action::SouligneAucun:
-            c.soulignement = QTextCharFormat::NoUnderline;
-            break;
-        case Action::Barre:
-            c.barre = actif;
-            break;
-        case Action::CouleurTexte:
-            c.couleur = Borner(p, 0, kCouleursMax);
-            break;
-        case Action::Cache:
-            c.cache = actif;
-            break;
-        case Action::CouleurFond:
-            c.fond = Borner(p, 0, kCouleursMax);
-            break;
-        case Action::Exposant:
-            c.position = 1;
-            break;
-        case Action::Indice:
-            c.position = -1;
-            break;
-        case Action::SansPosition:
-            c.position = 0;
-            break;
-
-        case Action::Pard:
-            par = {};
-            break;
-        case Action::Gauche:
-            par.alignement = 0;
-            break;
-        case Action::Centre:
-            par.alignement = 1;
-            break;
-        case Action::Droite:
-            par.alignement = 2;
-            break;
-        case Action::Justifie:
-            par.alignement = 3;
-            break;
+void Analyseur::LongueurParagraphe(Action action, int32_t p) {
+    FormatParagraphe& par = E().par;
+    switch (action) {
         case Action::RetraitGauche:
             par.gauche = Borner(p, -kTwipsMax, kTwipsMax);
             break;
@@ -635,57 +754,29 @@ void Analyseur::Mot(const Jeton& j) {
         case Action::InterligneMultiple:
             par.interligneMultiple = p != 0;
             break;
-        case Action::SautPageAvant:
-            par.sautPageAvant = actif;
-            break;
         case Action::Tabulation:
             if (par.nbTabs < kTabulationsMax) {
                 par.tabs[par.nbTabs++] = {Borner(p, 0, kTwipsMax), par.genreTabSuivant};
             }
-            par.genreTabSuivant = 0;
+            par.genreTabSuivant = GenreTabulation::Gauche;
             break;
-        case Action::TabulationCentree:
-            par.genreTabSuivant = 1;
+        default:
             break;
-        case Action::TabulationDroite:
-            par.genreTabSuivant = 2;
-            break;
-        case Action::TabulationDecimale:
-            par.genreTabSuivant = 3;
-            break;
+    }
+}
 
-        case Action::Paragraphe:
-        case Action::Rangee:
-            if (d == Destination::Texte) FinParagraphe();
-            break;
-        case Action::Ligne:
-            EmettreTexte(QChar::LineSeparator);
-            break;
-        case Action::Tab:
-        case Action::Cellule:
-            EmettreTexte(u'\t');
-            break;
-        case Action::Page:
-            if (d == Destination::Texte) SautDePage();
-            break;
-        case Action::CaractereUnicode:
-            Emettre(static_cast<char16_t>(m->valeur));
-            break;
-
+void Analyseur::MotImage(Action action, int32_t p) {
+    switch (action) {
         case Action::Png:
         case Action::Jpeg:
         case Action::Dib:
         case Action::AutreImage:
-            if (d == Destination::Image) {
-                image_.genre = m->action == Action::Png    ? GenreImage::Png
-                               : m->action == Action::Jpeg ? GenreImage::Jpeg
-                               : m->action == Action::Dib  ? GenreImage::Dib
-                                                           : GenreImage::Autre;
-            }
+            if (E().destination != Destination::Image) break;
+            image_.genre = action == Action::Png    ? GenreImage::Png
+                           : action == Action::Jpeg ? GenreImage::Jpeg
+                           : action == Action::Dib  ? GenreImage::Dib
+                                                    : GenreImage::Autre;
             break;
-        case Action::LargeurImage:
-        case Action::HauteurImage:
-            break;  // the picture's own size is read from its data
         case Action::LargeurVoulue:
             image_.largeurVoulue = Borner(p, 0, kImageTwipsMax);
             break;
@@ -697,6 +788,30 @@ void Analyseur::Mot(const Jeton& j) {
             break;
         case Action::EchelleY:
             image_.echelleY = Borner(p, 1, 1000);
+            break;
+        default:
+            break;  // \picw, \pich: the picture's own size is read from its data
+    }
+}
+
+void Analyseur::Saut(Action action) {
+    const bool texte = E().destination == Destination::Texte;
+    switch (action) {
+        case Action::Paragraphe:
+        case Action::Rangee:
+            if (texte) FinParagraphe();
+            break;
+        case Action::Ligne:
+            EmettreTexte(QChar::LineSeparator);
+            break;
+        case Action::Tab:
+        case Action::Cellule:
+            EmettreTexte(u'\t');
+            break;
+        case Action::Page:
+            if (texte) SautDePage();
+            break;
+        default:
             break;
     }
 }
@@ -742,27 +857,9 @@ void Analyseur::Octets(QByteArrayView octets) {
     if (octets.isEmpty()) return;
     const auto& table = Table1252();
     switch (E().destination) {
-        case Destination::Texte: {
-            const int cp = CodePageCourant();
-            if (cp < 0) {
-                for (char o : octets) EmettreTexte(CaractereSymbole(static_cast<uchar>(o), cp));
-                return;
-            }
-            if (cp != 1252) {
-                if (!octets_.isEmpty() && cp != codePageOctets_) ViderOctets();
-                codePageOctets_ = cp;
-                octets_.append(octets);
-                return;
-            }
-            if (E().car.cache) return;
-            PreparerTexte();
-            for (char o : octets) {
-                const char16_t c = table[static_cast<uchar>(o)];
-                if (Accepte(c)) texte_.append(QChar(c));
-            }
-            blocAJour_ = false;
+        case Destination::Texte:
+            OctetsTexte(octets);
             break;
-        }
         case Destination::Fontes:
             for (char o : octets) {
                 if (o == ';') {
@@ -799,6 +896,29 @@ void Analyseur::Octets(QByteArrayView octets) {
     }
 }
 
+void Analyseur::OctetsTexte(QByteArrayView octets) {
+    const CodageFonte codage = CodageCourant();
+    if (codage.codage != Codage::PageDeCode) {
+        for (char o : octets) EmettreTexte(CaractereSymbole(static_cast<uchar>(o), codage.codage));
+        return;
+    }
+    if (codage.codePage != 1252) {
+        // Multi-byte code pages need their bytes together: they are decoded at the next change.
+        if (!octets_.isEmpty() && codage.codePage != codePageOctets_) ViderOctets();
+        codePageOctets_ = codage.codePage;
+        octets_.append(octets);
+        return;
+    }
+    if (E().car.cache) return;
+    PreparerTexte();
+    const auto& table = Table1252();
+    for (char o : octets) {
+        const char16_t c = table[static_cast<uchar>(o)];
+        if (Accepte(c)) texte_.append(QChar(c));
+    }
+    blocAJour_ = false;
+}
+
 void Analyseur::Octet(uint8_t b) {
     if (aSauter_ > 0) {
         --aSauter_;
@@ -806,15 +926,10 @@ void Analyseur::Octet(uint8_t b) {
     }
     const Destination d = E().destination;
     if (d == Destination::Texte) {
-        const int cp = CodePageCourant();
-        if (cp < 0) {
-            EmettreTexte(CaractereSymbole(b, cp));
-            return;
-        }
-        if (cp != 1252) {
-            if (!octets_.isEmpty() && cp != codePageOctets_) ViderOctets();
-            codePageOctets_ = cp;
-            octets_.append(static_cast<char>(b));
+        const CodageFonte codage = CodageCourant();
+        if (codage.codage != Codage::PageDeCode || codage.codePage != 1252) {
+            const char octet = static_cast<char>(b);
+            OctetsTexte(QByteArrayView(&octet, 1));
             return;
         }
     }
@@ -940,15 +1055,10 @@ QImage Analyseur::DecoderImage(const Image& image) {
             return {};
     }
     if (donnees.isEmpty()) return {};
-    QBuffer tampon(&donnees);
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon, format);
-    const QSize taille = lecteur.size();
-    if (taille.isValid()) {
-        const qint64 pixels = qint64(taille.width()) * taille.height();
-        if (pixels > kPixelsImageMax || octetsImages_ + 4 * pixels > kOctetsImagesMax) return {};
-    }
-    QImage resultat = lecteur.read();
+    // What is left of the budget of all pictures, 4 bytes a pixel, bounds this one too.
+    const qint64 pixelsMax = std::min(kPixelsImageMax, (kOctetsImagesMax - octetsImages_) / 4);
+    // A damaged picture is left out, like any part of the file that cannot be read.
+    QImage resultat = LireImage(donnees, format, pixelsMax).image;
     if (resultat.isNull()) return {};
     const qint64 octets = resultat.sizeInBytes();
     if (octetsImages_ + octets > kOctetsImagesMax) return {};
@@ -971,11 +1081,11 @@ void Analyseur::TerminerImage() {
     document->addResource(QTextDocument::ImageResource, QUrl(nom), contenu);
     // Shown at the size the author gave it (\picwgoal, \pichgoal, scaled), else at its own.
     double largeur =
-        image.largeurVoulue > 0 ? image.largeurVoulue * pixelsParTwip_ : contenu.width();
+        image.largeurVoulue > 0 ? image.largeurVoulue : contenu.width() * TwipsParPixelImage;
     double hauteur =
-        image.hauteurVoulue > 0 ? image.hauteurVoulue * pixelsParTwip_ : contenu.height();
-    largeur = std::clamp(largeur * image.echelleX / 100.0, 1.0, 20000.0);
-    hauteur = std::clamp(hauteur * image.echelleY / 100.0, 1.0, 20000.0);
+        image.hauteurVoulue > 0 ? image.hauteurVoulue : contenu.height() * TwipsParPixelImage;
+    largeur = std::clamp(largeur * image.echelleX / 100.0, 1.0, 300000.0);
+    hauteur = std::clamp(hauteur * image.echelleY / 100.0, 1.0, 300000.0);
     ViderOctets();
     ViderTexte();
     QTextImageFormat format;
@@ -986,18 +1096,18 @@ void Analyseur::TerminerImage() {
     blocAJour_ = false;
 }
 
-int Analyseur::CodePageCourant() {
+CodageFonte Analyseur::CodageCourant() {
     const int32_t numero = E().car.fonte >= 0 ? E().car.fonte : deff_;
     if (!fontes_.empty()) {
         const auto it = fontes_.find(numero);
         if (it != fontes_.end()) {
             if (it->second.jeu == 2)
-                return EstPoliceSymbol(it->second) ? kCodePageSymbol : kCodePagePictos;
+                return {EstPoliceSymbol(it->second) ? Codage::Symbol : Codage::Pictos, 0};
             const int cp = CodePageDuJeu(it->second.jeu);
-            if (cp != 0) return cp;
+            if (cp != 0) return {Codage::PageDeCode, cp};
         }
     }
-    return codePage_;
+    return {Codage::PageDeCode, codePage_};
 }
 
 QStringDecoder* Analyseur::Decodeur(int cp) {
@@ -1044,12 +1154,12 @@ const QTextCharFormat& Analyseur::FormatQt(const FormatCaractere& f) {
     q.setFontPointSize(f.demiPoints / 2.0);
     if (f.gras) q.setFontWeight(QFont::Bold);
     if (f.italique) q.setFontItalic(true);
-    if (f.soulignement != QTextCharFormat::NoUnderline) {
-        q.setUnderlineStyle(static_cast<QTextCharFormat::UnderlineStyle>(f.soulignement));
-    }
+    if (f.soulignement != QTextCharFormat::NoUnderline) q.setUnderlineStyle(f.soulignement);
     if (f.barre) q.setFontStrikeOut(true);
-    if (f.position > 0) q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    if (f.position < 0) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (f.position == PositionTexte::Exposant)
+        q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (f.position == PositionTexte::Indice)
+        q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     const QColor texte = Couleur(f.couleur);
     if (texte.isValid()) q.setForeground(texte);
     const QColor fond = Couleur(f.fond);
@@ -1068,49 +1178,50 @@ const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sa
     if (blocEnCache_ && p == dernierPar_ && sautPage == dernierSaut_) return formatBloc_;
     QTextBlockFormat b;
     switch (p.alignement) {
-        case 1:
-            b.setAlignment(Qt::AlignHCenter);
-            break;
-        case 2:
-            b.setAlignment(Qt::AlignRight);
-            break;
-        case 3:
-            b.setAlignment(Qt::AlignJustify);
-            break;
-        default:
+        case Alignement::Gauche:
             b.setAlignment(Qt::AlignLeft);
             break;
+        case Alignement::Centre:
+            b.setAlignment(Qt::AlignHCenter);
+            break;
+        case Alignement::Droite:
+            b.setAlignment(Qt::AlignRight);
+            break;
+        case Alignement::Justifie:
+            b.setAlignment(Qt::AlignJustify);
+            break;
     }
-    const double k = pixelsParTwip_;
-    if (p.gauche) b.setLeftMargin(p.gauche * k);
-    if (p.droite) b.setRightMargin(p.droite * k);
-    if (p.premiere) b.setTextIndent(p.premiere * k);
-    if (p.avant) b.setTopMargin(p.avant * k);
-    if (p.apres) b.setBottomMargin(p.apres * k);
+    // The document measures in twips, as the file does.
+    if (p.gauche) b.setLeftMargin(p.gauche);
+    if (p.droite) b.setRightMargin(p.droite);
+    if (p.premiere) b.setTextIndent(p.premiere);
+    if (p.avant) b.setTopMargin(p.avant);
+    if (p.apres) b.setBottomMargin(p.apres);
     if (p.interligne != 0) {
         if (p.interligneMultiple && p.interligne > 0) {
             b.setLineHeight(p.interligne * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         } else if (p.interligne > 0) {
-            b.setLineHeight(p.interligne * k, QTextBlockFormat::MinimumHeight);
+            b.setLineHeight(p.interligne, QTextBlockFormat::MinimumHeight);
         } else {
-            b.setLineHeight(-p.interligne * k, QTextBlockFormat::FixedHeight);
+            b.setLineHeight(-p.interligne, QTextBlockFormat::FixedHeight);
         }
     }
     QList<QTextOption::Tab> tabs;
     bool tabAuRetrait = false;
     for (int i = 0; i < p.nbTabs; ++i) {
         const auto& t = p.tabs[static_cast<size_t>(i)];
-        const auto type = t.genre == 1   ? QTextOption::CenterTab
-                          : t.genre == 2 ? QTextOption::RightTab
-                          : t.genre == 3 ? QTextOption::DelimiterTab
-                                         : QTextOption::LeftTab;
-        tabs.append(QTextOption::Tab(t.position * k, type, t.genre == 3 ? QChar(u',') : QChar()));
+        const bool decimale = t.genre == GenreTabulation::Decimale;
+        const auto type = t.genre == GenreTabulation::Centree  ? QTextOption::CenterTab
+                          : t.genre == GenreTabulation::Droite ? QTextOption::RightTab
+                          : decimale                           ? QTextOption::DelimiterTab
+                                                               : QTextOption::LeftTab;
+        tabs.append(QTextOption::Tab(t.position, type, decimale ? QChar(u',') : QChar()));
         tabAuRetrait = tabAuRetrait || t.position == p.gauche;
     }
     if (p.premiere < 0 && p.gauche > 0 && !tabAuRetrait) {
         // A hanging indent is a tab stop, as in word processors: the tab after a bullet or a
         // number brings the first line's text to where the following lines start.
-        tabs.append(QTextOption::Tab(p.gauche * k, QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(p.gauche, QTextOption::LeftTab));
     }
     if (!tabs.isEmpty()) {
         std::sort(tabs.begin(), tabs.end(),
@@ -1144,7 +1255,14 @@ bool EstRtf(QByteArrayView octets) {
     return octets.sliced(i).startsWith("{\\rtf");
 }
 
+// The reader's documents measure in twips and are laid out against the twips device, never
+// against the screen's resolution.
+void MesurerEnTwips(QTextDocument* document) {
+    if (document) document->documentLayout()->setPaintDevice(rtf::PeripheriqueTwips());
+}
+
 bool InsererRtf(QByteArrayView rtf, QTextCursor& curseur) {
+    MesurerEnTwips(curseur.document());
     if (!EstRtf(rtf)) {
         InsererTexteBrut(rtf, curseur);
         return false;
@@ -1159,6 +1277,7 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
     const bool annulation = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.clear();
+    MesurerEnTwips(&document);
     QTextCursor curseur(&document);
     bool estRtf = false;
     if (EstRtf(rtf)) {
@@ -1179,21 +1298,21 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
 
 bool ChargerFichierRtf(const QString& chemin, QTextDocument& document, QString* erreur) {
     QFile fichier(chemin);
+    errno = 0;
+    QString raison;
     if (!fichier.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur =
-                u"Impossible de lire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
-        return false;
+        raison = RaisonOuverture(chemin, false, errno);
+    } else {
+        errno = 0;
+        const QByteArray contenu = fichier.readAll();
+        if (fichier.error() == QFileDevice::NoError) {
+            LireRtf(contenu, document);
+            return true;
+        }
+        raison = RaisonFichier(fichier, false, errno);
     }
-    const QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        if (erreur)
-            *erreur =
-                u"Impossible de lire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
-        return false;
-    }
-    LireRtf(contenu, document);
-    return true;
+    if (erreur) *erreur = u"Impossible de lire le fichier « %1 » : %2."_qs.arg(chemin, raison);
+    return false;
 }
 
 }  // namespace zel
