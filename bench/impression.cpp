@@ -59,8 +59,8 @@ Mesure Imprimer(const QTextDocument& doc) {
     zel::Impression impression(surface);
     QElapsedTimer chrono;
     chrono.start();
-    const int16_t pages =
-        zel::ImprimerTexteRiche(impression, true, doc, 2000, 2500, 1000, 1440, u"Titre"_qs, 0);
+    const int16_t pages = zel::ImprimerTexteRiche(
+        impression, doc, {zel::Bandeau::Complet, {2000, 2500, 1000, 1440}, u"Titre"_qs, 0});
     return {chrono.nsecsElapsed() / 1e6, pages};
 }
 

@@ -1277,7 +1277,6 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
     const bool annulation = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.clear();
-    MesurerEnTwips(&document);
     QTextCursor curseur(&document);
     bool estRtf = false;
     if (EstRtf(rtf)) {
@@ -1291,6 +1290,8 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
     } else {
         InsererTexteBrut(rtf, curseur);
     }
+    // Only now: a document with a layout lays out every piece as it is inserted.
+    MesurerEnTwips(&document);
     document.setUndoRedoEnabled(annulation);
     document.setModified(false);
     return estRtf;
