@@ -1,10 +1,11 @@
 // mesure_rtf: import of interpretation documents in RTF (LireRtf), against the floor of any
 // import: the same document rebuilt fragment by fragment through a QTextCursor, the way the
-// reader itself writes. The two are measured in alternating rounds, so that a slower moment of
-// the machine weighs on both alike. Three sizes show how the import grows with its input;
+// reader itself writes, then bound to the twips device as the reader leaves its documents. The
+// two are measured, in processor time of the thread, in alternating rounds, so that a slower moment
+// of the machine weighs on both alike. Three sizes show how the import grows with its input;
 // target: the import at most 1.2 times the floor at every size.
 //   mesure_rtf [REPETITIONS] [KIO_DE_LA_PLUS_PETITE_TAILLE]
-#include <QElapsedTimer>
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -13,10 +14,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 #include "interpretation/rtf/LecteurRtf.h"
+#include "interpretation/rtf/UnitesRtf.h"
 
 namespace {
 
@@ -125,6 +128,9 @@ void Reconstruire(const std::vector<Paragraphe>& paragraphes, const QFont& polic
     }
     curseur.endEditBlock();
     d.setDefaultFont(police);
+    // The same document: laid out against the twips device, as the reader leaves it.
+    d.documentLayout()->setPaintDevice(zel::rtf::PeripheriqueTwips());
+    d.markContentsDirty(0, d.characterCount());
 }
 
 // Medians in milliseconds of the two operations, run in turn in every round (the first of
@@ -135,10 +141,12 @@ std::pair<double, double> MesurerEnAlternance(int repetitions, const std::functi
     a();  // warm-up: fonts and formats cached as in a running program
     b();
     auto chronometrer = [](const std::function<void()>& operation) {
-        QElapsedTimer chrono;
-        chrono.start();
+        // The processor time of this thread: the other programs of a busy machine count less.
+        timespec debut{}, fin{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &debut);
         operation();
-        return chrono.nsecsElapsed() / 1e6;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &fin);
+        return (fin.tv_sec - debut.tv_sec) * 1e3 + (fin.tv_nsec - debut.tv_nsec) / 1e6;
     };
     for (int i = 0; i < repetitions; ++i) {
         if (i % 2 == 0) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -346,13 +347,19 @@ class Analyseur {
     QImage DecoderImage(const Image& image);
 
     CodageFonte CodageCourant();
+    // The table of control words, through the words met lately: a document uses few words,
+    // many times over.
+    const MotControle* Chercher(QByteArrayView nom);
     // Bytes of the text in the current font.
     void OctetsTexte(QByteArrayView octets);
     QStringDecoder* Decodeur(int cp);
     QColor Couleur(int32_t index) const;
     const QTextCharFormat& FormatQt(const FormatCaractere& f);
     const QTextBlockFormat& FormatBloc(const FormatParagraphe& p, bool sautPage);
-    void TablesModifiees() { cacheCar_.clear(); }
+    void TablesModifiees() {
+        cacheCar_.clear();
+        ++versionTables_;
+    }
 
     QTextCursor& curseur_;
     std::vector<Etat> pile_;
@@ -380,6 +387,27 @@ class Analyseur {
     FormatCaractere formatTexte_;
     bool sautPage_ = false;  // the current block starts a new page
     bool blocAJour_ = false;
+    // What the current block already carries, when the reader gave it: a paragraph formatted
+    // like the one before it (the usual case) costs the document no change of format.
+    struct FormatsBloc {
+        FormatParagraphe par;
+        FormatCaractere car;
+        bool saut = false;
+        uint32_t tables = 0;
+        bool operator==(const FormatsBloc&) const = default;
+    };
+    std::optional<FormatsBloc> formatsBloc_;
+    uint32_t versionTables_ = 0;  // the fonts and colours that FormatQt reads
+
+    std::array<const MotControle*, 64> motsRecents_{};
+    // The coding of the last font asked for, while the tables and the code page stay.
+    struct CodageRetenu {
+        int32_t fonte = 0;
+        uint32_t tables = 0;
+        int codePage = 0;
+        CodageFonte codage;
+    };
+    std::optional<CodageRetenu> codageRetenu_;
 
     std::vector<std::pair<FormatCaractere, QTextCharFormat>> cacheCar_;
     size_t prochainCacheCar_ = 0;
@@ -487,7 +515,7 @@ void Analyseur::Mot(const Jeton& j) {
         --aSauter_;
         return;
     }
-    const MotControle* m = ChercherMot(j.octets);
+    const MotControle* m = Chercher(j.octets);
     Etat& e = E();
     if (e.etoile) {
         e.etoile = false;
@@ -912,10 +940,15 @@ void Analyseur::OctetsTexte(QByteArrayView octets) {
     if (E().car.cache) return;
     PreparerTexte();
     const auto& table = Table1252();
+    const qsizetype debut = texte_.size();
+    texte_.resize(debut + octets.size());
+    QChar* const premier = texte_.data() + debut;
+    QChar* fin = premier;
     for (char o : octets) {
         const char16_t c = table[static_cast<uchar>(o)];
-        if (Accepte(c)) texte_.append(QChar(c));
+        if (Accepte(c)) *fin++ = QChar(c);
     }
+    texte_.resize(debut + (fin - premier));
     blocAJour_ = false;
 }
 
@@ -989,7 +1022,7 @@ void Analyseur::ViderOctets() {
 void Analyseur::ViderTexte() {
     if (texte_.isEmpty()) return;
     curseur_.insertText(texte_, FormatQt(formatTexte_));
-    texte_.clear();
+    texte_.resize(0);  // keeps its room for the next run
     blocAJour_ = false;
 }
 
@@ -997,7 +1030,9 @@ void Analyseur::FinParagraphe() {
     ViderOctets();
     ViderTexte();
     AppliquerBloc(E());
-    curseur_.insertBlock();
+    // The new paragraph starts with the formats of this one, which the reader knows.
+    curseur_.insertBlock(FormatBloc(formatsBloc_->par, formatsBloc_->saut),
+                         FormatQt(formatsBloc_->car));
     blocAJour_ = false;
 }
 
@@ -1010,8 +1045,12 @@ void Analyseur::SautDePage() {
 }
 
 void Analyseur::AppliquerBloc(const Etat& etat) {
-    curseur_.setBlockFormat(FormatBloc(etat.par, sautPage_));
-    curseur_.setBlockCharFormat(FormatQt(etat.car));
+    const FormatsBloc voulus{etat.par, etat.car, sautPage_, versionTables_};
+    if (formatsBloc_ != voulus) {
+        curseur_.setBlockFormat(FormatBloc(etat.par, sautPage_));
+        curseur_.setBlockCharFormat(FormatQt(etat.car));
+        formatsBloc_ = voulus;
+    }
     sautPage_ = false;
     blocAJour_ = true;
 }
@@ -1098,16 +1137,31 @@ void Analyseur::TerminerImage() {
 
 CodageFonte Analyseur::CodageCourant() {
     const int32_t numero = E().car.fonte >= 0 ? E().car.fonte : deff_;
-    if (!fontes_.empty()) {
-        const auto it = fontes_.find(numero);
-        if (it != fontes_.end()) {
-            if (it->second.jeu == 2)
-                return {EstPoliceSymbol(it->second) ? Codage::Symbol : Codage::Pictos, 0};
-            const int cp = CodePageDuJeu(it->second.jeu);
-            if (cp != 0) return {Codage::PageDeCode, cp};
+    if (codageRetenu_ && codageRetenu_->fonte == numero &&
+        codageRetenu_->tables == versionTables_ && codageRetenu_->codePage == codePage_)
+        return codageRetenu_->codage;
+    CodageFonte codage{Codage::PageDeCode, codePage_};
+    const auto it = fontes_.find(numero);
+    if (it != fontes_.end()) {
+        if (it->second.jeu == 2) {
+            codage = {EstPoliceSymbol(it->second) ? Codage::Symbol : Codage::Pictos, 0};
+        } else if (const int cp = CodePageDuJeu(it->second.jeu); cp != 0) {
+            codage = {Codage::PageDeCode, cp};
         }
     }
-    return {Codage::PageDeCode, codePage_};
+    codageRetenu_ = CodageRetenu{numero, versionTables_, codePage_, codage};
+    return codage;
+}
+
+const MotControle* Analyseur::Chercher(QByteArrayView nom) {
+    if (nom.isEmpty()) return ChercherMot(nom);
+    const MotControle*& recent = motsRecents_[(static_cast<size_t>(nom.size()) * 31 +
+                                               uchar(nom.front()) * 7 + uchar(nom.back())) &
+                                              (motsRecents_.size() - 1)];
+    if (recent && nom == QByteArrayView(recent->nom)) return recent;
+    const MotControle* m = ChercherMot(nom);
+    if (m) recent = m;
+    return m;
 }
 
 QStringDecoder* Analyseur::Decodeur(int cp) {
@@ -1258,7 +1312,12 @@ bool EstRtf(QByteArrayView octets) {
 // The reader's documents measure in twips and are laid out against the twips device, never
 // against the screen's resolution.
 void MesurerEnTwips(QTextDocument* document) {
-    if (document) document->documentLayout()->setPaintDevice(rtf::PeripheriqueTwips());
+    if (!document) return;
+    QAbstractTextDocumentLayout* mise = document->documentLayout();
+    if (mise->paintDevice() == rtf::PeripheriqueTwips()) return;
+    mise->setPaintDevice(rtf::PeripheriqueTwips());
+    // What the layout already measured against the screen is measured again.
+    document->markContentsDirty(0, document->characterCount());
 }
 
 bool InsererRtf(QByteArrayView rtf, QTextCursor& curseur) {
