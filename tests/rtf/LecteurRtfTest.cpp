@@ -349,5 +349,25 @@ TEST(LecteurRtf, EntreesMalformees) {
     }
 }
 
+TEST(LecteurRtf, ImageDibTronqueeToujoursLaMeme) {
+    // A bitmap cut short after its first rows: the rows missing are black, never whatever
+    // memory followed the data.
+    QImage rouge(4, 4, QImage::Format_RGB32);
+    rouge.fill(QColor(255, 0, 0));
+    const QByteArray dib = DonneesImage(rouge, "BMP").mid(14);
+    const QByteArray coupe = dib.left(dib.size() - 2 * 4 * 3);  // two rows of 4 pixels less
+    QTextDocument d;
+    ASSERT_TRUE(LireRtf(Rtf("{\\pict\\dibitmap0 " + coupe.toHex() + "}"), d));
+    const auto images = Images(d);
+    ASSERT_EQ(images.size(), 1u);
+    const QImage& i = images[0].image;
+    ASSERT_EQ(i.size(), QSize(4, 4));
+    // Rows are stored from the bottom: the two kept are the lower ones.
+    EXPECT_EQ(i.pixelColor(0, 3), QColor(255, 0, 0));
+    EXPECT_EQ(i.pixelColor(3, 2), QColor(255, 0, 0));
+    EXPECT_EQ(i.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(i.pixelColor(3, 1), QColor(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace zel

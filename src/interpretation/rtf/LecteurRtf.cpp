@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -272,7 +273,21 @@ QByteArray FichierBmp(const QByteArray& dib) {
     couleurs = std::min<quint32>(couleurs, 256);
     const quint32 masques = taille == 40 ? (compression == 3 ? 12 : compression == 6 ? 16 : 0) : 0;
     const quint64 decalage = 14 + quint64(taille) + masques + quint64(couleurs) * entree;
-    const quint64 total = 14 + quint64(dib.size());
+    // Pixels cut short (a damaged file) would be decoded from whatever memory follows them:
+    // the missing rows are made black instead, so that the same file always gives the same
+    // picture. Compressed pixels end with their own marker.
+    QByteArray complet = dib;
+    if (compression == 0 || compression == 3 || compression == 6) {
+        const quint64 largeur = taille == 12 ? lire16(4) : lire32(4);
+        const quint64 hauteur =
+            taille == 12 ? lire16(6) : quint64(std::abs(qint64(qint32(lire32(8)))));
+        const quint64 ligne = (largeur * bits + 31) / 32 * 4;
+        const quint64 attendu = decalage - 14 + ligne * hauteur;
+        constexpr quint64 kPixelsMax = 64 * 1024 * 1024;  // larger pictures are refused anyway
+        if (attendu > quint64(dib.size()) && attendu <= kPixelsMax)
+            complet.append(QByteArray(static_cast<qsizetype>(attendu - dib.size()), '\0'));
+    }
+    const quint64 total = 14 + quint64(complet.size());
     if (total > 0x7FFFFFFF) return {};
     QByteArray f;
     f.reserve(static_cast<qsizetype>(total));
@@ -283,7 +298,7 @@ QByteArray FichierBmp(const QByteArray& dib) {
     ecrire32(static_cast<quint32>(total));
     ecrire32(0);
     ecrire32(static_cast<quint32>(std::min<quint64>(decalage, total)));
-    f.append(dib);
+    f.append(complet);
     return f;
 }
 
