@@ -377,6 +377,7 @@ class Analyseur {
     }
 
     QTextCursor& curseur_;
+    const std::array<char16_t, 256>& table1252_ = Table1252();
     std::vector<Etat> pile_;
     int excedent_ = 0;         // groups opened beyond kProfondeurMax, sharing the deepest state
     int ignorees_ = 0;         // depth inside a destination that is skipped whole
@@ -426,6 +427,7 @@ class Analyseur {
 
     std::vector<std::pair<FormatCaractere, QTextCharFormat>> cacheCar_;
     size_t prochainCacheCar_ = 0;
+    size_t dernierCacheCar_ = 0;
     FormatParagraphe dernierPar_;
     bool dernierSaut_ = false;
     bool blocEnCache_ = false;
@@ -483,10 +485,9 @@ void Analyseur::Ouvrir() {
         ++excedent_;
         return;
     }
-    Etat e = E();
-    e.debutDestination = false;
-    e.etoile = false;
-    pile_.push_back(e);
+    pile_.push_back(pile_.back());  // the group starts with the state around it
+    pile_.back().debutDestination = false;
+    pile_.back().etoile = false;
 }
 
 void Analyseur::Fermer() {
@@ -898,7 +899,7 @@ void Analyseur::Octets(QByteArrayView octets) {
         octets = octets.sliced(saut);
     }
     if (octets.isEmpty()) return;
-    const auto& table = Table1252();
+    const auto& table = table1252_;
     switch (E().destination) {
         case Destination::Texte:
             OctetsTexte(octets);
@@ -954,7 +955,7 @@ void Analyseur::OctetsTexte(QByteArrayView octets) {
     }
     if (E().car.cache) return;
     PreparerTexte();
-    const auto& table = Table1252();
+    const auto& table = table1252_;
     const qsizetype debut = texte_.size();
     texte_.resize(debut + octets.size());
     QChar* const premier = texte_.data() + debut;
@@ -981,7 +982,7 @@ void Analyseur::Octet(uint8_t b) {
             return;
         }
     }
-    if (d == Destination::Texte || d == Destination::Fontes) Emettre(Table1252()[b]);
+    if (d == Destination::Texte || d == Destination::Fontes) Emettre(table1252_[b]);
 }
 
 void Analyseur::Binaire(QByteArrayView octets) {
@@ -1196,8 +1197,15 @@ QColor Analyseur::Couleur(int32_t index) const {
 }
 
 const QTextCharFormat& Analyseur::FormatQt(const FormatCaractere& f) {
-    for (const auto& [cle, format] : cacheCar_) {
-        if (cle == f) return format;
+    // Text runs mostly come back to the format of the run before last (plain, bold, plain):
+    // the entries met last are looked at first.
+    if (dernierCacheCar_ < cacheCar_.size() && cacheCar_[dernierCacheCar_].first == f)
+        return cacheCar_[dernierCacheCar_].second;
+    for (size_t i = 0; i < cacheCar_.size(); ++i) {
+        if (cacheCar_[i].first == f) {
+            dernierCacheCar_ = i;
+            return cacheCar_[i].second;
+        }
     }
     QTextCharFormat q;
     auto it = fontes_.find(f.fonte >= 0 ? f.fonte : deff_);
