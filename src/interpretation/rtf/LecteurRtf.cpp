@@ -1344,15 +1344,17 @@ void MesurerEnTwips(QTextDocument* document) {
 }
 
 bool InsererRtf(QByteArrayView rtf, QTextCursor& curseur) {
-    MesurerEnTwips(curseur.document());
-    if (!EstRtf(rtf)) {
+    const bool estRtf = EstRtf(rtf);
+    if (!estRtf) {
         InsererTexteBrut(rtf, curseur);
-        return false;
+    } else {
+        curseur.beginEditBlock();
+        Analyseur(curseur).Lire(rtf);
+        curseur.endEditBlock();
     }
-    curseur.beginEditBlock();
-    Analyseur(curseur).Lire(rtf);
-    curseur.endEditBlock();
-    return true;
+    // Bound after the insertion, as in LireRtf: nothing is laid out while the pieces come in.
+    MesurerEnTwips(curseur.document());
+    return estRtf;
 }
 
 bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
