@@ -332,6 +332,9 @@ class Analyseur {
     void Mot(const Jeton& j);
     // One function for each kind of control word (see MotsControleRtf.h).
     void MotDrapeau(Action action);
+    // False when the flag is not one of theirs.
+    bool DrapeauCaractere(Action action);
+    bool DrapeauParagraphe(Action action);
     void MotBascule(const MotControle& mot, bool actif);
     void MotValeur(Action action, int32_t p);
     void MotDestination(Action action);
@@ -561,8 +564,6 @@ void Analyseur::Mot(const Jeton& j) {
 }
 
 void Analyseur::MotDrapeau(Action action) {
-    FormatCaractere& c = E().car;
-    FormatParagraphe& par = E().par;
     switch (action) {
         case Action::Ansi:
             codePage_ = 1252;
@@ -582,45 +583,6 @@ void Analyseur::MotDrapeau(Action action) {
         case Action::FamilleAutre:
             MotTables(action, 0);
             break;
-        case Action::Plain:
-            c = {};
-            break;
-        case Action::SouligneAucun:
-            c.soulignement = QTextCharFormat::NoUnderline;
-            break;
-        case Action::Exposant:
-            c.position = PositionTexte::Exposant;
-            break;
-        case Action::Indice:
-            c.position = PositionTexte::Indice;
-            break;
-        case Action::SansPosition:
-            c.position = PositionTexte::Normale;
-            break;
-        case Action::Pard:
-            par = {};
-            break;
-        case Action::Gauche:
-            par.alignement = Alignement::Gauche;
-            break;
-        case Action::Centre:
-            par.alignement = Alignement::Centre;
-            break;
-        case Action::Droite:
-            par.alignement = Alignement::Droite;
-            break;
-        case Action::Justifie:
-            par.alignement = Alignement::Justifie;
-            break;
-        case Action::TabulationCentree:
-            par.genreTabSuivant = GenreTabulation::Centree;
-            break;
-        case Action::TabulationDroite:
-            par.genreTabSuivant = GenreTabulation::Droite;
-            break;
-        case Action::TabulationDecimale:
-            par.genreTabSuivant = GenreTabulation::Decimale;
-            break;
         case Action::Png:
         case Action::Jpeg:
         case Action::Dib:
@@ -628,8 +590,63 @@ void Analyseur::MotDrapeau(Action action) {
             MotImage(action, 0);
             break;
         default:
-            Saut(action);
+            if (!DrapeauCaractere(action) && !DrapeauParagraphe(action)) Saut(action);
             break;
+    }
+}
+
+bool Analyseur::DrapeauCaractere(Action action) {
+    FormatCaractere& c = E().car;
+    switch (action) {
+        case Action::Plain:
+            c = {};
+            return true;
+        case Action::SouligneAucun:
+            c.soulignement = QTextCharFormat::NoUnderline;
+            return true;
+        case Action::Exposant:
+            c.position = PositionTexte::Exposant;
+            return true;
+        case Action::Indice:
+            c.position = PositionTexte::Indice;
+            return true;
+        case Action::SansPosition:
+            c.position = PositionTexte::Normale;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Analyseur::DrapeauParagraphe(Action action) {
+    FormatParagraphe& par = E().par;
+    switch (action) {
+        case Action::Pard:
+            par = {};
+            return true;
+        case Action::Gauche:
+            par.alignement = Alignement::Gauche;
+            return true;
+        case Action::Centre:
+            par.alignement = Alignement::Centre;
+            return true;
+        case Action::Droite:
+            par.alignement = Alignement::Droite;
+            return true;
+        case Action::Justifie:
+            par.alignement = Alignement::Justifie;
+            return true;
+        case Action::TabulationCentree:
+            par.genreTabSuivant = GenreTabulation::Centree;
+            return true;
+        case Action::TabulationDroite:
+            par.genreTabSuivant = GenreTabulation::Droite;
+            return true;
+        case Action::TabulationDecimale:
+            par.genreTabSuivant = GenreTabulation::Decimale;
+            return true;
+        default:
+            return false;
     }
 }
 
