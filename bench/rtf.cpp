@@ -133,10 +133,16 @@ void Reconstruire(const std::vector<Paragraphe>& paragraphes, const QFont& polic
     d.markContentsDirty(0, d.characterCount());
 }
 
-// Medians in milliseconds of the two operations, run in turn in every round (the first of
-// the pair changes from one round to the next).
-std::pair<double, double> MesurerEnAlternance(int repetitions, const std::function<void()>& a,
-                                              const std::function<void()>& b) {
+struct Mesures {
+    double a = 0, b = 0;  // medians in milliseconds
+    double rapport = 0;   // median of the ratios a / b of the rounds
+};
+
+// The two operations run in turn in every round (the first of the pair changes from one round
+// to the next). The ratio of each round compares two runs made at the same moment of the
+// machine: its median is steadier than the ratio of the medians when other programs run.
+Mesures MesurerEnAlternance(int repetitions, const std::function<void()>& a,
+                            const std::function<void()>& b) {
     std::vector<double> ta, tb;
     a();  // warm-up: fonts and formats cached as in a running program
     b();
@@ -157,9 +163,13 @@ std::pair<double, double> MesurerEnAlternance(int repetitions, const std::functi
             ta.push_back(chronometrer(a));
         }
     }
-    std::sort(ta.begin(), ta.end());
-    std::sort(tb.begin(), tb.end());
-    return {ta[ta.size() / 2], tb[tb.size() / 2]};
+    std::vector<double> rapports;
+    for (size_t i = 0; i < ta.size(); ++i) rapports.push_back(ta[i] / tb[i]);
+    const auto mediane = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {mediane(ta), mediane(tb), mediane(rapports)};
 }
 
 }  // namespace
@@ -181,7 +191,7 @@ int main(int argc, char** argv) {
         zel::LireRtf(rtf, reference);
         const std::vector<Paragraphe> paragraphes = Decomposer(reference);
         const QFont police = reference.defaultFont();
-        const auto [tRtf, tPlancher] = MesurerEnAlternance(
+        const Mesures m = MesurerEnAlternance(
             repetitions,
             [&] {
                 QTextDocument d;
@@ -191,12 +201,11 @@ int main(int argc, char** argv) {
                 QTextDocument d;
                 Reconstruire(paragraphes, police, d);
             });
-        const double rapport = tRtf / tPlancher;
-        atteint = atteint && rapport <= 1.2;
+        atteint = atteint && m.rapport <= 1.2;
         std::printf(
             "  %8lld octets RTF, %6d paragraphes : import %8.2f ms, plancher %8.2f ms, "
-            "rapport %.2f\n",
-            static_cast<long long>(rtf.size()), reference.blockCount(), tRtf, tPlancher, rapport);
+            "rapport (médiane des essais) %.2f\n",
+            static_cast<long long>(rtf.size()), reference.blockCount(), m.a, m.b, m.rapport);
     }
     std::printf("Objectif (import au plus 1,2 fois le plancher) %s\n",
                 atteint ? "atteint" : "NON atteint");
