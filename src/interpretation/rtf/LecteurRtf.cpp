@@ -357,7 +357,9 @@ class Analyseur {
     void ViderTexte();
     void FinParagraphe();
     void SautDePage();
-    void AppliquerBloc(const Etat& etat);
+    // Writes the paragraph read so far, in the formats of `etat`: a new block when the one
+    // before it has ended, then its runs.
+    void EcrireParagraphe(const Etat& etat);
 
     void ValiderFonte();
     void ValiderCouleur();
@@ -403,6 +405,13 @@ class Analyseur {
     int codePageOctets_ = 0;
 
     QString texte_;  // text waiting to be inserted, all in formatTexte_
+    // The runs of the paragraph being read, written when it ends.
+    struct Morceau {
+        QString texte;
+        QTextCharFormat format;
+    };
+    std::vector<Morceau> morceaux_;
+    bool nouveauBloc_ = false;  // the paragraph being read goes into a block of its own
     FormatCaractere formatTexte_;
     bool sautPage_ = false;  // the current block starts a new page
     bool blocAJour_ = false;
@@ -479,7 +488,7 @@ void Analyseur::Lire(QByteArrayView source) {
     ViderOctets();
     ViderTexte();
     if (E().destination == Destination::Image && pile_.size() > 1) TerminerImage();
-    if (!blocAJour_) AppliquerBloc(E());
+    if (!blocAJour_) EcrireParagraphe(E());
 }
 
 void Analyseur::Ouvrir() {
@@ -507,7 +516,7 @@ void Analyseur::Fermer() {
         // The document group ends: its last paragraph takes the formatting in force here,
         // not the one outside the group.
         ViderTexte();
-        AppliquerBloc(e);
+        EcrireParagraphe(e);
     }
     pile_.pop_back();
 }
@@ -1054,36 +1063,43 @@ void Analyseur::ViderOctets() {
 
 void Analyseur::ViderTexte() {
     if (texte_.isEmpty()) return;
-    curseur_.insertText(texte_, FormatQt(formatTexte_));
-    texte_.resize(0);  // keeps its room for the next run
+    morceaux_.push_back({std::exchange(texte_, {}), FormatQt(formatTexte_)});
     blocAJour_ = false;
 }
 
 void Analyseur::FinParagraphe() {
     ViderOctets();
     ViderTexte();
-    AppliquerBloc(E());
-    // The new paragraph starts with the formats of this one, which the reader knows.
-    curseur_.insertBlock(FormatBloc(formatsBloc_->par, formatsBloc_->saut),
-                         FormatQt(formatsBloc_->car));
+    EcrireParagraphe(E());
+    nouveauBloc_ = true;
     blocAJour_ = false;
 }
 
 void Analyseur::SautDePage() {
     ViderOctets();
     ViderTexte();
-    if (curseur_.positionInBlock() > 0) FinParagraphe();
+    const bool texte = !morceaux_.empty() || (!nouveauBloc_ && curseur_.positionInBlock() > 0);
+    if (texte) FinParagraphe();
     sautPage_ = true;
     blocAJour_ = false;
 }
 
-void Analyseur::AppliquerBloc(const Etat& etat) {
+void Analyseur::EcrireParagraphe(const Etat& etat) {
+    // A paragraph's formats are those in force at its end: written only then, with its
+    // block, the document takes the paragraph in one piece, as it would from a cursor that
+    // already knew them.
     const FormatsBloc voulus{etat.par, etat.car, sautPage_, versionTables_};
-    if (formatsBloc_ != voulus) {
+    if (nouveauBloc_) {
+        curseur_.insertBlock(FormatBloc(etat.par, sautPage_), FormatQt(etat.car));
+        formatsBloc_ = voulus;
+        nouveauBloc_ = false;
+    } else if (formatsBloc_ != voulus) {
         curseur_.setBlockFormat(FormatBloc(etat.par, sautPage_));
         curseur_.setBlockCharFormat(FormatQt(etat.car));
         formatsBloc_ = voulus;
     }
+    for (const Morceau& m : morceaux_) curseur_.insertText(m.texte, m.format);
+    morceaux_.clear();
     sautPage_ = false;
     blocAJour_ = true;
 }
@@ -1164,7 +1180,8 @@ void Analyseur::TerminerImage() {
     format.setName(nom);
     format.setWidth(largeur);
     format.setHeight(hauteur);
-    curseur_.insertImage(format);
+    // What QTextCursor::insertImage inserts: the object character in the picture's format.
+    morceaux_.push_back({QString(QChar::ObjectReplacementCharacter), format});
     blocAJour_ = false;
 }
 
