@@ -1,7 +1,5 @@
 #include "surface/PageSurface.h"
 
-#include <QImage>
-
 namespace zel {
 
 QColor CouleurPalette(int index) {
@@ -13,18 +11,6 @@ QColor CouleurPalette(int index) {
     };
     if (index < 0 || index > 15) return QColor(palette[0]);
     return QColor(palette[index]);
-}
-
-QPaintDevice* PeripheriqueTwips() {
-    // 1440 dots per inch written as dots per metre; QImage rounds it back to exactly 1440.
-    static QImage peripherique = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        const int parMetre = qRound(TwipsParPouce / 0.0254);
-        i.setDotsPerMeterX(parMetre);
-        i.setDotsPerMeterY(parMetre);
-        return i;
-    }();
-    return &peripherique;
 }
 
 PageSurface::~PageSurface() = default;

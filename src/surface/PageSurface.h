@@ -7,7 +7,6 @@
 #include <QString>
 #include <optional>
 
-class QPaintDevice;
 class QTextDocument;
 
 namespace zel {
@@ -17,10 +16,6 @@ inline constexpr double TwipsParPouce = 1440.0;
 // The classic 16-colour palette (0 black, 1 blue, ... 8 dark grey, 12 light red, 15 white).
 // An index outside 0..15 gives black.
 QColor CouleurPalette(int index);
-
-// A paint device of 1440 dots per inch: a rich-text document laid out against it measures in
-// twips, whatever the target it is printed on later.
-QPaintDevice* PeripheriqueTwips();
 
 class PageSurface {
   public:
@@ -89,9 +84,9 @@ class PageSurface {
     virtual void DessinerImage(const QImage& image, double x, double y, double largeur,
                                double hauteur) = 0;
 
-    // Prints a rich-text document laid out against PeripheriqueTwips() (its layout is in
-    // twips) with its top left corner at (x, y); only the lines whose bottom lies within
-    // hauteurVisible of the top are shown.
+    // Prints a rich-text document laid out against a device of 1440 dots per inch (its
+    // layout is in twips) with its top left corner at (x, y); only the lines whose bottom lies
+    // within hauteurVisible of the top are shown.
     virtual void ImprimerDocument(const QTextDocument& document, double x, double y,
                                   double hauteurVisible) = 0;
 

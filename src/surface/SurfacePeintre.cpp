@@ -137,7 +137,7 @@ void SurfacePeintre::Clear() {
 }
 
 void SurfacePeintre::EndDoc() {
-    if (peintre.isActive()) peintre.end();
+    if (peintre.isActive()) finReussie = peintre.end();
 }
 
 void SurfacePeintre::DessinerImage(const QImage& image, double x, double y, double largeur,

@@ -22,6 +22,9 @@ class SurfacePeintre : public PageSurface {
     double TextHeight(const QString& texte) override;
     void Clear() override;
     void EndDoc() override;
+    // False when the last EndDoc failed: the painter could not finish the job (on a PDF,
+    // the file was not completed). A surface never ended counts as ended well.
+    bool FinReussie() const { return finReussie; }
     int Resolution() const override;
     void DessinerImage(const QImage& image, double x, double y, double largeur,
                        double hauteur) override;
@@ -57,6 +60,7 @@ class SurfacePeintre : public PageSurface {
     QPaintDevice* peripherique = nullptr;
     double dpiX = 96;
     double dpiY = 96;
+    bool finReussie = true;
 };
 
 // The screen picture: a white image kept between repaints.

@@ -89,8 +89,11 @@ TEST(ImpressionPdf, TexteEtNumerosDePage) {
         Impression impression(surface);
         impression.LogoPage = u"CorLogo2"_qs;
         impression.dossierProgramme = QStringLiteral(ZEL_FIXTURES) + u"/../../data/"_qs;
-        pages = ImprimerTexteRiche(impression, true, doc, 2000, 2500, 1000, 1440,
-                                   u"Interprétation numérologique Odile Corlande"_qs, 0);
+        pages = ImprimerTexteRiche(impression, doc,
+                                   {Bandeau::Complet,
+                                    {2000, 2500, 1000, 1440},
+                                    u"Interprétation numérologique Odile Corlande"_qs,
+                                    0});
         surface.EndDoc();
     }
     ASSERT_TRUE(QFileInfo(pdf).size() > 0);

@@ -2,6 +2,7 @@
 // sheet, how "<page>" markers cut the pages, and the headers that follow each page.
 #include <gtest/gtest.h>
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "Commun.h"
@@ -29,6 +30,11 @@ FeuilleEnregistree TroisLignes() {
     return f;
 }
 
+// The interpretation window's printout: full bands, its margins.
+OptionsTexteRiche Interpretation(const QString& titre = u"Titre"_qs, int16_t compteur = 0) {
+    return {Bandeau::Complet, {2000, 2500, 1000, 1440}, titre, compteur};
+}
+
 struct Resultat {
     std::vector<QStringList> lignes;
     std::vector<QStringList> numeros;  // the "Page n" texts of each sheet
@@ -41,7 +47,7 @@ Resultat Imprimer(const QString& texte, const QString& titre = u"Titre"_qs, int1
     SurfaceEnregistree s(TroisLignes());
     Impression impression(s);
     Resultat r;
-    r.compteur = ImprimerTexteRiche(impression, true, doc, 2000, 2500, 1000, 1440, titre, compteur);
+    r.compteur = ImprimerTexteRiche(impression, doc, Interpretation(titre, compteur));
     r.lignes = LignesParPage(s);
     r.numeros.resize(r.lignes.size());
     for (const auto& e : s.elements) {
@@ -112,7 +118,7 @@ TEST(ImprimerTexteRiche, CadreEtPlaceDuTexte) {
     Impression impression(s);
     QTextDocument doc;
     Remplir(doc, u"Premier paragraphe"_qs);
-    ImprimerTexteRiche(impression, true, doc, 2000, 2500, 1000, 1440, u"Titre"_qs, 0);
+    ImprimerTexteRiche(impression, doc, Interpretation());
     const CadrePage& c = impression.cadre;
     EXPECT_DOUBLE_EQ(c.bordGauche, 1900);
     EXPECT_DOUBLE_EQ(c.bordHaut, 2400);
@@ -135,7 +141,7 @@ TEST(ImprimerTexteRiche, CadreEtPlaceDuTexte) {
     f.decalageY = 600;
     SurfaceEnregistree t(f);
     Impression i2(t);
-    ImprimerTexteRiche(i2, true, doc, 2000, 2500, 1000, 1440, u"Titre"_qs, 0);
+    ImprimerTexteRiche(i2, doc, Interpretation());
     EXPECT_DOUBLE_EQ(i2.cadre.hautBandeau, 600);
 }
 
@@ -145,11 +151,57 @@ TEST(ImprimerTexteRiche, MargesPlusGrandesQueLaFeuilleTerminent) {
     Remplir(doc, u"Un\nDeux\nTrois"_qs);
     SurfaceEnregistree s;
     Impression impression(s);
-    const int16_t n =
-        ImprimerTexteRiche(impression, true, doc, 2000, 20000, 1000, 1440, u"Titre"_qs, 0);
+    OptionsTexteRiche options = Interpretation();
+    options.marges.haut = 20000;
+    const int16_t n = ImprimerTexteRiche(impression, doc, options);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(LignesParPage(s),
               (std::vector<QStringList>{{u"Un"_qs}, {u"Deux"_qs}, {u"Trois"_qs}}));
+}
+
+TEST(ImprimerTexteRiche, TitreSeulSansNumero) {
+    QTextDocument doc;
+    Remplir(doc, u"Un<page>Deux"_qs);
+    SurfaceEnregistree s(TroisLignes());
+    Impression impression(s);
+    OptionsTexteRiche options = Interpretation(u"Titre"_qs, 0);
+    options.bandeau = Bandeau::TitreSeul;
+    // The counter does not move: only the full band numbers the pages.
+    EXPECT_EQ(ImprimerTexteRiche(impression, doc, options), 0);
+    EXPECT_EQ(LignesParPage(s).size(), 2u);
+    EXPECT_FALSE(s.Trouver(u"Page 1"_qs));
+    EXPECT_TRUE(s.DuGenre(ElementDessine::Trait).empty());
+    EXPECT_EQ(s.Textes(2).back()->texte, u"Titre"_qs);
+}
+
+TEST(ImprimerTexteRiche, ParagrapheDeNombreusesPagesSansPerteNiDoublon) {
+    // One paragraph of alternating plain and bold runs over many pages: every page starts
+    // where the previous one stopped, in the middle of the paragraph and of its runs.
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(u"Arial"_qs, 10));
+    QTextCursor curseur(&doc);
+    QTextCharFormat normal, gras;
+    gras.setFontWeight(QFont::Bold);
+    QString attendu;
+    for (int i = 0; i < 400; ++i) {
+        const QString mot = u"mot%1 "_qs.arg(i);
+        curseur.insertText(mot, i % 3 ? normal : gras);
+        attendu += mot;
+    }
+    SurfaceEnregistree s(TroisLignes());
+    Impression impression(s);
+    const int16_t pages = ImprimerTexteRiche(impression, doc, Interpretation());
+    const auto lignes = LignesParPage(s);
+    ASSERT_GT(lignes.size(), 5u);
+    EXPECT_EQ(pages, static_cast<int16_t>(lignes.size()));
+    QString imprime;
+    for (size_t p = 0; p < lignes.size(); ++p) {
+        if (p + 1 < lignes.size()) {
+            EXPECT_EQ(lignes[p].size(), 3) << "page " << p + 1;
+        }
+        imprime += lignes[p].join(QString());
+    }
+    EXPECT_EQ(imprime, attendu);
 }
 
 }  // namespace

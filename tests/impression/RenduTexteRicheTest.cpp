@@ -11,6 +11,7 @@
 
 #include "Commun.h"
 #include "interpretation/impression/RenduTexteRiche.h"
+#include "interpretation/rtf/UnitesRtf.h"
 
 namespace zel {
 namespace {
@@ -90,7 +91,7 @@ TEST(RenduTexteRiche, ParagrapheDeNombreusesPagesCoupeCommeLaMiseEnPageEntiere) 
     Remplir(doc, texte.trimmed());
     QTextDocument entier;
     Remplir(entier, texte.trimmed());
-    entier.documentLayout()->setPaintDevice(PeripheriqueTwips());
+    entier.documentLayout()->setPaintDevice(rtf::PeripheriqueTwips());
     entier.setDocumentMargin(0);
     entier.setTextWidth(6000);
     const QTextLayout* mise = entier.begin().layout();

@@ -39,8 +39,8 @@ TEST(LecteurRtf, FichierWordPadAvecSesFormats) {
               QStringList{u"Courier New"_qs});
     EXPECT_EQ(FormatDe(d, u"Courier"_qs).fontPointSize(), 10);
 
-    // Paragraph formatting, lengths in the document's pixels.
-    const double k = rtf::PixelsParTwip();
+    // Paragraph formatting, lengths in twips as in the file.
+    const double k = 1;
     EXPECT_EQ(BlocDe(d, u"Nombre"_qs).alignment(), Qt::AlignHCenter);
     const QTextBlockFormat corps = BlocDe(d, u"Vous"_qs);
     EXPECT_EQ(corps.alignment(), Qt::AlignJustify);
@@ -77,8 +77,8 @@ TEST(LecteurRtf, DestinationsIgnoreesSansPerdreLeTexteAutour) {
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].image.size(), QSize(4, 2));
     EXPECT_EQ(images[0].image.pixelColor(1, 1), QColor(255, 0, 0));
-    EXPECT_DOUBLE_EQ(images[0].largeur, 600 * rtf::PixelsParTwip());
-    EXPECT_DOUBLE_EQ(images[0].hauteur, 300 * rtf::PixelsParTwip());
+    EXPECT_DOUBLE_EQ(images[0].largeur, 600);
+    EXPECT_DOUBLE_EQ(images[0].hauteur, 300);
 }
 
 TEST(LecteurRtf, EchappementsEtUnicode) {
@@ -198,7 +198,7 @@ TEST(LecteurRtf, ParagraphesSautsDePageEtFinDeDocument) {
     LireRtf(Rtf("{\\pntext\\'b7\\tab}\\pard\\fi-360\\li360\\tx1440 "
                 "puce\\par\\pard\\fi-360\\li360\\tx360 deux"),
             d);
-    const double k = rtf::PixelsParTwip();
+    const double k = 1;  // the document measures in twips
     ASSERT_EQ(BlocDe(d, u"puce"_qs).tabPositions().size(), 2);
     EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[0].position, 360 * k);
     EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[1].position, 1440 * k);
@@ -229,18 +229,18 @@ TEST(LecteurRtf, Images) {
     EXPECT_EQ(d.toPlainText(), u"A\uFFFCB\uFFFCC\uFFFCD\uFFFCEF"_qs);
     const auto images = Images(d);
     ASSERT_EQ(images.size(), 4u);
-    const double k = rtf::PixelsParTwip();
+    const double k = 1;  // the document measures in twips
     EXPECT_EQ(images[0].image.pixelColor(0, 0), QColor(255, 0, 0));
     EXPECT_DOUBLE_EQ(images[0].largeur, 1440 * k);
     EXPECT_DOUBLE_EQ(images[0].hauteur, 720 * k);
     EXPECT_EQ(images[1].image.size(), QSize(5, 5));
     EXPECT_LT(qAbs(images[1].image.pixelColor(2, 2).blue() - 255), 10);
-    EXPECT_DOUBLE_EQ(images[1].largeur, 5);  // no goal: its own size
+    EXPECT_DOUBLE_EQ(images[1].largeur, 5 * 15);  // no goal: its own size at 96 dpi
     EXPECT_EQ(images[2].image.size(), QSize(8, 4));
     EXPECT_EQ(images[2].image.pixelColor(7, 3), QColor(255, 0, 0));
     EXPECT_DOUBLE_EQ(images[2].largeur, 300 * k);
-    EXPECT_DOUBLE_EQ(images[3].largeur, 4);  // \bin data, scaled
-    EXPECT_DOUBLE_EQ(images[3].hauteur, 8);
+    EXPECT_DOUBLE_EQ(images[3].largeur, 8 * 15 / 2);  // \bin data, scaled
+    EXPECT_DOUBLE_EQ(images[3].hauteur, 4 * 15 * 2);
 }
 
 TEST(LecteurRtf, TexteNonRtfEtMorceauxSuccessifs) {
@@ -347,6 +347,26 @@ TEST(LecteurRtf, EntreesMalformees) {
         EXPECT_GE(d.size().height(), 0);
         EXPECT_EQ(EstRtf(EcrireRtf(d)), true);
     }
+}
+
+TEST(LecteurRtf, ImageDibTronqueeToujoursLaMeme) {
+    // A bitmap cut short after its first rows: the rows missing are black, never whatever
+    // memory followed the data.
+    QImage rouge(4, 4, QImage::Format_RGB32);
+    rouge.fill(QColor(255, 0, 0));
+    const QByteArray dib = DonneesImage(rouge, "BMP").mid(14);
+    const QByteArray coupe = dib.left(dib.size() - 2 * 4 * 3);  // two rows of 4 pixels less
+    QTextDocument d;
+    ASSERT_TRUE(LireRtf(Rtf("{\\pict\\dibitmap0 " + coupe.toHex() + "}"), d));
+    const auto images = Images(d);
+    ASSERT_EQ(images.size(), 1u);
+    const QImage& i = images[0].image;
+    ASSERT_EQ(i.size(), QSize(4, 4));
+    // Rows are stored from the bottom: the two kept are the lower ones.
+    EXPECT_EQ(i.pixelColor(0, 3), QColor(255, 0, 0));
+    EXPECT_EQ(i.pixelColor(3, 2), QColor(255, 0, 0));
+    EXPECT_EQ(i.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(i.pixelColor(3, 1), QColor(0, 0, 0));
 }
 
 }  // namespace

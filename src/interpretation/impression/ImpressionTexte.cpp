@@ -1,11 +1,11 @@
 #include "interpretation/impression/ImpressionTexte.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "interpretation/impression/RenduTexteRiche.h"
+#include "interpretation/rtf/ImagesLues.h"
 #include "services/Chemins.h"
 
 namespace zel {
@@ -22,6 +22,28 @@ void Incrementer(int16_t& compteur) {
 void OuvrirPage(PageSurface& s) {
     s.FontSize = 10;
     s.Print(u" "_qs);
+}
+
+// The logo of the bands, read once for the printout. A picture that cannot be read leaves the
+// bands without a logo and the reason in impression.erreurLogo.
+const QImage& Logo(Impression& impression) {
+    Impression::LogoLu& l = impression.logoLu;
+    const QString chemin = impression.LogoPage.isEmpty()
+                               ? QString()
+                               : CheminSansCasse(AjouterBarre(impression.dossierProgramme) +
+                                                 impression.LogoPage + u".bmp"_qs);
+    if (l.lu && l.chemin == chemin) return l.image;
+    l = {chemin, QImage(), true};
+    if (chemin.isEmpty()) return l.image;
+    ImageLue lue = LireFichierImage(chemin);
+    if (lue.image.isNull()) {
+        impression.erreurLogo =
+            u"le logo « %1 » est illisible : %2 ; les pages sont imprimées sans logo."_qs.arg(
+                chemin, lue.raison);
+    } else {
+        l.image = std::move(lue.image);
+    }
+    return l.image;
 }
 
 }  // namespace
@@ -63,12 +85,7 @@ void BandeauPage(Impression& impression, bool avecBandeau, const QString& titre,
         if (NumeroPage >= 0) {
             double xLogo = 0;
             double ligne = 0;
-            const QString chemin = impression.LogoPage.isEmpty()
-                                       ? QString()
-                                       : CheminSansCasse(AjouterBarre(impression.dossierProgramme) +
-                                                         impression.LogoPage + u".bmp"_qs);
-            // A folder of that name, like an unreadable picture, loads as a null image.
-            const QImage logo = chemin.isEmpty() ? QImage() : QImage(chemin);
+            const QImage& logo = Logo(impression);
             // An unreadable picture is treated as no logo: the band goes on without it.
             if (!logo.isNull() && logo.width() > 0) {
                 const int epaisseur = s.DrawWidth;
@@ -112,44 +129,49 @@ void BandeauPage(Impression& impression, bool avecBandeau, const QString& titre,
     s.ForeColor = couleurSauvee;
 }
 
-int16_t ImprimerTexteRiche(Impression& impression, bool avecBandeau, const QTextDocument& boite,
-                           int margeG, int margeH, int margeD, int margeB, const QString& titre,
-                           int16_t NumeroPage) {
+int16_t ImprimerTexteRiche(Impression& impression, const QTextDocument& boite,
+                           const OptionsTexteRiche& options) {
     PageSurface& s = impression.imprimante;
     OuvrirPage(s);
     const double ox = s.DecalageX();
     const double oy = s.DecalageY();
+    const Marges& marges = options.marges;
+    int16_t NumeroPage = options.NumeroPage;
 
     // Whole twips, rounded as the printer's own integer coordinates are.
-    const double gauche = std::nearbyint(margeG - ox);
-    const double haut = std::nearbyint(margeH - oy);
-    const double droite = std::nearbyint(s.LargeurPapier() - margeD - ox);
-    const double bas = std::nearbyint(s.HauteurPapier() - margeB - oy);
+    const double gauche = std::nearbyint(marges.gauche - ox);
+    const double haut = std::nearbyint(marges.haut - oy);
+    const double droite = std::nearbyint(s.LargeurPapier() - marges.droite - ox);
+    const double bas = std::nearbyint(s.HauteurPapier() - marges.bas - oy);
     CadrePage& c = impression.cadre;
     c.bordGauche = gauche;
     c.bordHaut = haut;
     c.bordDroit = droite;
     c.bordBas = bas;
     c.hautBandeau = std::max(oy, 0.2 * haut);
-    c.ligneBas = s.HauteurPapier() - margeB;
+    c.ligneBas = s.HauteurPapier() - marges.bas;
 
     // Margins wider than the paper still leave a sliver, so that every page moves on.
     const QRectF rectangle(gauche, haut, std::max(1.0, droite - gauche), std::max(1.0, bas - haut));
     const QString texte = boite.toPlainText();
     const int longueur = static_cast<int>(texte.size());
+    const bool avecBandeau = options.bandeau == Bandeau::Complet;
     RenduTexteRiche rendu(boite);
+    // The next marker is looked for once, when the pages have gone past the previous one:
+    // the text is read once in all, however many pages lie between two markers.
+    int marque = static_cast<int>(texte.indexOf(MarquePage));
     int m = 0;
     int debut = 0;
     for (;;) {
-        const int marque = static_cast<int>(texte.indexOf(MarquePage, m));
+        if (marque >= 0 && marque < m) marque = static_cast<int>(texte.indexOf(MarquePage, m));
         m = rendu.Rendre(s, debut, marque, rectangle);
         // The page stopped exactly at the marker: skip it.
         if (marque >= 0 && marque == m) m += static_cast<int>(MarquePage.size());
         // The header comes after the text of its page.
-        if (titre.isEmpty()) {
+        if (options.titre.isEmpty()) {
             if (NumeroPage >= 0) Incrementer(NumeroPage);
         } else {
-            BandeauPage(impression, avecBandeau, titre, NumeroPage);
+            BandeauPage(impression, avecBandeau, options.titre, NumeroPage);
         }
         if (m >= longueur) break;
         debut = m;

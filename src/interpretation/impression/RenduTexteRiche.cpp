@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "interpretation/rtf/UnitesRtf.h"
+
 namespace zel {
 
 RenduTexteRiche::RenduTexteRiche(const QTextDocument& source) : source(source) {}
@@ -15,6 +17,7 @@ RenduTexteRiche::~RenduTexteRiche() = default;
 void RenduTexteRiche::Liberer() {
     page.reset();
     departs.clear();
+    blocLu = {};
 }
 
 namespace {
@@ -33,19 +36,33 @@ QString SansSautsDeBloc(QString texte) {
 
 }  // namespace
 
-void RenduTexteRiche::Copier(const QTextBlock& bloc, int de, int a, QTextCursor& curseur) {
+const RenduTexteRiche::BlocLu& RenduTexteRiche::Lire(const QTextBlock& bloc) {
+    if (blocLu.numero == bloc.blockNumber()) return blocLu;
+    blocLu.numero = bloc.blockNumber();
+    blocLu.texte = bloc.text();
+    blocLu.fragments.clear();
     for (auto it = bloc.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
-        const int fa = std::max(de, f.position());
-        const int fz = std::min(a, f.position() + f.length());
+        blocLu.fragments.push_back({f.position(), f.length(), f.charFormat()});
+    }
+    return blocLu;
+}
+
+void RenduTexteRiche::Copier(const QTextBlock& bloc, int de, int a, QTextCursor& curseur) {
+    const BlocLu& lu = Lire(bloc);
+    // The first fragment that reaches past `de`, found by halves.
+    auto f = std::upper_bound(lu.fragments.begin(), lu.fragments.end(), de,
+                              [](int p, const Fragment& x) { return p < x.position + x.longueur; });
+    for (; f != lu.fragments.end() && f->position < a; ++f) {
+        const int fa = std::max(de, f->position);
+        const int fz = std::min(a, f->position + f->longueur);
         if (fa >= fz) continue;
-        const QTextCharFormat format = f.charFormat();
-        if (format.isImageFormat()) {
-            const QUrl nom(format.toImageFormat().name());
+        if (f->format.isImageFormat()) {
+            const QUrl nom(f->format.toImageFormat().name());
             const QVariant image = source.resource(QTextDocument::ImageResource, nom);
             if (image.isValid()) page->addResource(QTextDocument::ImageResource, nom, image);
         }
-        curseur.insertText(SansSautsDeBloc(f.text().mid(fa - f.position(), fz - fa)), format);
+        curseur.insertText(SansSautsDeBloc(lu.texte.mid(fa - bloc.position(), fz - fa)), f->format);
     }
 }
 
@@ -56,7 +73,7 @@ int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur
     page->setDefaultFont(source.defaultFont());
     page->setDefaultTextOption(source.defaultTextOption());
     page->setIndentWidth(source.indentWidth());
-    page->documentLayout()->setPaintDevice(PeripheriqueTwips());
+    page->documentLayout()->setPaintDevice(rtf::PeripheriqueTwips());
     page->setDocumentMargin(0);
     page->setTextWidth(largeur);
     departs.clear();

@@ -2,7 +2,9 @@
 // Printing a rich-text document a page at a time: a range of its characters is laid out into
 // a rectangle of the page, as much as fits, and the caller learns where the next page starts.
 #include <QRectF>
+#include <QString>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
@@ -36,7 +38,22 @@ class RenduTexteRiche {
     // Appends the characters de..a (exclusive) of a source block, with their formats.
     void Copier(const QTextBlock& bloc, int de, int a, QTextCursor& curseur);
 
+    // The source block being printed, read once: a paragraph of many pages is not gone
+    // through again from its start for every piece of it that a page takes.
+    struct Fragment {
+        int position;  // in the document
+        int longueur;
+        QTextCharFormat format;
+    };
+    struct BlocLu {
+        int numero = -1;
+        QString texte;
+        std::vector<Fragment> fragments;
+    };
+    const BlocLu& Lire(const QTextBlock& bloc);
+
     const QTextDocument& source;
+    BlocLu blocLu;
     std::unique_ptr<QTextDocument> page;
     // For each block of the page document, the source index of its first character.
     std::vector<int> departs;

@@ -13,12 +13,16 @@
 #include <cctype>
 #include <cmath>
 
+#include "interpretation/rtf/ImagesLues.h"
 #include "interpretation/rtf/UnitesRtf.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 
 namespace zel {
 namespace {
+
+// A pixel of the document is a twip; a point is 20 of them.
+constexpr double kTwipsParPoint = 20.0;
 
 // Character formatting as an RTF reader sees it after the words written so far.
 struct Style {
@@ -82,14 +86,13 @@ QString Puce(const QTextList& liste, const QTextBlock& bloc) {
 
 class Ecrivain {
   public:
-    explicit Ecrivain(const QTextDocument& document)
-        : document_(document), twipsParPixel_(1.0 / rtf::PixelsParTwip()) {
+    explicit Ecrivain(const QTextDocument& document) : document_(document) {
         const QFont police = document.defaultFont();
         familleDefaut_ = police.families().value(0, police.family());
         if (police.pointSizeF() > 0) {
             pointsDefaut_ = police.pointSizeF();
         } else if (police.pixelSize() > 0) {
-            pointsDefaut_ = police.pixelSize() * twipsParPixel_ / 20.0;
+            pointsDefaut_ = police.pixelSize() / kTwipsParPoint;
         }
         grasDefaut_ = police.bold();
         italiqueDefaut_ = police.italic();
@@ -128,12 +131,10 @@ class Ecrivain {
     Style StyleDe(const QTextCharFormat& f);
     int IndexFonte(const QString& famille);
     int IndexCouleur(const QColor& c);
-    int Twips(double pixels) const {
-        return static_cast<int>(std::lround(pixels * twipsParPixel_));
-    }
+    // The document measures in twips (see UnitesRtf.h): its lengths are written as they are.
+    static int Twips(double longueur) { return static_cast<int>(std::lround(longueur)); }
 
     const QTextDocument& document_;
-    const double twipsParPixel_;
     QString familleDefaut_;
     double pointsDefaut_ = 12;
     bool grasDefaut_ = false, italiqueDefaut_ = false;
@@ -337,7 +338,8 @@ void Ecrivain::Image(const QTextImageFormat& format) {
     } else if (ressource.typeId() == QMetaType::QPixmap) {
         image = ressource.value<QPixmap>().toImage();
     } else if (ressource.typeId() == QMetaType::QByteArray) {
-        image = QImage::fromData(ressource.toByteArray());
+        // Read without the decoders' messages: a damaged picture is simply not written.
+        image = LireImage(ressource.toByteArray()).image;
     }
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return;
     double largeur = format.width() > 0 ? format.width() : 0;
@@ -356,13 +358,19 @@ void Ecrivain::Image(const QTextImageFormat& format) {
         tampon.open(QIODevice::WriteOnly);
         return i.save(&tampon, "PNG") ? octets : QByteArray();
     };
+    // PNG refuses very long sides (libpng stops at a million pixels, and complains on the
+    // standard error): a smaller copy, shown at the same size, is kept rather than losing the
+    // picture. It is made before the writer is tried, and again if the writer fails.
+    constexpr int kCotePngMax = 1000000;
+    static constexpr int kCoteMax = 16384;
+    const auto reduite = [](const QImage& i) {
+        return i.scaled(std::min(i.width(), kCoteMax), std::min(i.height(), kCoteMax),
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    if (image.width() > kCotePngMax || image.height() > kCotePngMax) image = reduite(image);
     QByteArray donnees = png(image);
     if (donnees.isEmpty()) {
-        // PNG refuses very long sides: a smaller copy, shown at the same size, is kept rather
-        // than losing the picture.
-        constexpr int kCoteMax = 16384;
-        image = image.scaled(std::min(image.width(), kCoteMax), std::min(image.height(), kCoteMax),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = reduite(image);
         donnees = png(image);
         if (donnees.isEmpty()) return;
     }
@@ -392,7 +400,7 @@ Style Ecrivain::StyleDe(const QTextCharFormat& f) {
         points = f.fontPointSize();
     } else if (f.hasProperty(QTextFormat::FontPixelSize) &&
                f.intProperty(QTextFormat::FontPixelSize) > 0) {
-        points = f.intProperty(QTextFormat::FontPixelSize) * twipsParPixel_ / 20.0;
+        points = f.intProperty(QTextFormat::FontPixelSize) / kTwipsParPoint;
     }
     s.demiPoints = std::clamp(static_cast<int>(std::lround(points * 2)), 2, 3276);
     s.gras =

@@ -1,9 +1,8 @@
 #include "interpretation/rtf/LecteurRtf.h"
 
-#include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QImageReader>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,14 +10,19 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "interpretation/rtf/ImagesLues.h"
 #include "interpretation/rtf/JetonsRtf.h"
 #include "interpretation/rtf/MotsControleRtf.h"
 #include "interpretation/rtf/UnitesRtf.h"
 #include "services/Encodage1252.h"
+#include "services/RaisonsSysteme.h"
 
 namespace zel {
 namespace {
@@ -60,9 +64,18 @@ bool Accepte(char16_t c) {
     return c != 0xFFFC && c != 0xFDD0 && c != 0xFDD1 && c != 0x2029 && c != 0xFEFF;
 }
 
-// Fonts of the symbol character set (\fcharset2) put their own pictures on the bytes.
-constexpr int kCodePageSymbol = -2;  // the Symbol font
-constexpr int kCodePagePictos = -3;  // Wingdings and the like
+// How the bytes of the current font become characters: through a code page, or, for the fonts
+// of the symbol character set (\fcharset2), through the pictures the font puts on them.
+enum class Codage : uint8_t {
+    PageDeCode,
+    Symbol,  // the Symbol font
+    Pictos,  // Wingdings and the like
+};
+
+struct CodageFonte {
+    Codage codage = Codage::PageDeCode;
+    int codePage = 1252;
+};
 
 // The Symbol font places Greek letters, arrows, operators and the bullet on the bytes of
 // Latin letters: its bytes 0x20..0xFF in Unicode (0 where the font has nothing).
@@ -88,9 +101,9 @@ constexpr char16_t kSymbol[224] = {
     0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0000,
 };
 
-char16_t CaractereSymbole(uint8_t b, int cp) {
+char16_t CaractereSymbole(uint8_t b, Codage codage) {
     if (b < 0x20) return b;
-    if (cp == kCodePageSymbol) return kSymbol[b - 0x20];
+    if (codage == Codage::Symbol) return kSymbol[b - 0x20];
     // Other symbol fonts: the bullets word processors offer, elsewhere the private-use
     // character through which those fonts show their pictures.
     switch (b) {
@@ -179,18 +192,23 @@ enum class Destination : uint8_t { Texte, Fontes, Couleurs, Image };
 enum class GenreImage : uint8_t { Aucun, Png, Jpeg, Dib, Autre };
 enum class Famille : uint8_t { Autre, Romaine, Suisse, Moderne };
 
+enum class Alignement : uint8_t { Gauche, Centre, Droite, Justifie };
+enum class GenreTabulation : uint8_t { Gauche, Centree, Droite, Decimale };
+enum class PositionTexte : int8_t { Indice = -1, Normale = 0, Exposant = 1 };
+
+// Lengths in twips, the document's unit.
 struct Tabulation {
     int32_t position = 0;
-    uint8_t genre = 0;  // 0 left, 1 centre, 2 right, 3 decimal
+    GenreTabulation genre = GenreTabulation::Gauche;
     bool operator==(const Tabulation&) const = default;
 };
 
 struct FormatParagraphe {
-    uint8_t alignement = 0;  // 0 left, 1 centre, 2 right, 3 justified
+    Alignement alignement = Alignement::Gauche;
     int32_t gauche = 0, droite = 0, premiere = 0, avant = 0, apres = 0, interligne = 0;
     bool interligneMultiple = false;
     bool sautPageAvant = false;
-    uint8_t genreTabSuivant = 0;
+    GenreTabulation genreTabSuivant = GenreTabulation::Gauche;  // of the next \tx
     uint8_t nbTabs = 0;
     std::array<Tabulation, kTabulationsMax> tabs{};
     bool operator==(const FormatParagraphe&) const = default;
@@ -203,8 +221,8 @@ struct FormatCaractere {
     int32_t fond = 0;
     bool gras = false, italique = false, barre = false;
     bool cache = false;  // hidden text (\v) is not shown
-    uint8_t soulignement = QTextCharFormat::NoUnderline;
-    int8_t position = 0;  // 1 superscript, -1 subscript
+    QTextCharFormat::UnderlineStyle soulignement = QTextCharFormat::NoUnderline;
+    PositionTexte position = PositionTexte::Normale;
     bool operator==(const FormatCaractere&) const = default;
 };
 
@@ -255,7 +273,21 @@ QByteArray FichierBmp(const QByteArray& dib) {
     couleurs = std::min<quint32>(couleurs, 256);
     const quint32 masques = taille == 40 ? (compression == 3 ? 12 : compression == 6 ? 16 : 0) : 0;
     const quint64 decalage = 14 + quint64(taille) + masques + quint64(couleurs) * entree;
-    const quint64 total = 14 + quint64(dib.size());
+    // Pixels cut short (a damaged file) would be decoded from whatever memory follows them:
+    // the missing rows are made black instead, so that the same file always gives the same
+    // picture. Compressed pixels end with their own marker.
+    QByteArray complet = dib;
+    if (compression == 0 || compression == 3 || compression == 6) {
+        const quint64 largeur = taille == 12 ? lire16(4) : lire32(4);
+        const quint64 hauteur =
+            taille == 12 ? lire16(6) : quint64(std::abs(qint64(qint32(lire32(8)))));
+        const quint64 ligne = (largeur * bits + 31) / 32 * 4;
+        const quint64 attendu = decalage - 14 + ligne * hauteur;
+        constexpr quint64 kPixelsMax = 64 * 1024 * 1024;  // larger pictures are refused anyway
+        if (attendu > quint64(dib.size()) && attendu <= kPixelsMax)
+            complet.append(QByteArray(static_cast<qsizetype>(attendu - dib.size()), '\0'));
+    }
+    const quint64 total = 14 + quint64(complet.size());
     if (total > 0x7FFFFFFF) return {};
     QByteArray f;
     f.reserve(static_cast<qsizetype>(total));
@@ -266,7 +298,7 @@ QByteArray FichierBmp(const QByteArray& dib) {
     ecrire32(static_cast<quint32>(total));
     ecrire32(0);
     ecrire32(static_cast<quint32>(std::min<quint64>(decalage, total)));
-    f.append(dib);
+    f.append(complet);
     return f;
 }
 
@@ -276,7 +308,7 @@ bool EstPoliceSymbol(const Fonte& f) {
 
 class Analyseur {
   public:
-    explicit Analyseur(QTextCursor& curseur) : curseur_(curseur), pixelsParTwip_(PixelsParTwip()) {
+    explicit Analyseur(QTextCursor& curseur) : curseur_(curseur) {
         pile_.reserve(64);
         pile_.emplace_back();
     }
@@ -298,6 +330,19 @@ class Analyseur {
     void Ouvrir();
     void Fermer();
     void Mot(const Jeton& j);
+    // One function for each kind of control word (see MotsControleRtf.h).
+    void MotDrapeau(Action action);
+    // False when the flag is not one of theirs.
+    bool DrapeauCaractere(Action action);
+    bool DrapeauParagraphe(Action action);
+    void MotBascule(const MotControle& mot, bool actif);
+    void MotValeur(Action action, int32_t p);
+    void MotDestination(Action action);
+    // Words of the font and colour tables, and the paragraph's lengths.
+    void MotTables(Action action, int32_t p);
+    void LongueurParagraphe(Action action, int32_t p);
+    void MotImage(Action action, int32_t p);
+    void Saut(Action action);
     void Symbole(char c);
     void Octets(QByteArrayView octets);
     void Octet(uint8_t b);
@@ -312,22 +357,32 @@ class Analyseur {
     void ViderTexte();
     void FinParagraphe();
     void SautDePage();
-    void AppliquerBloc(const Etat& etat);
+    // Writes the paragraph read so far, in the formats of `etat`: a new block when the one
+    // before it has ended, then its runs.
+    void EcrireParagraphe(const Etat& etat);
 
     void ValiderFonte();
     void ValiderCouleur();
     void TerminerImage();
     QImage DecoderImage(const Image& image);
 
-    int CodePageCourant();
+    CodageFonte CodageCourant();
+    // The table of control words, through the words met lately: a document uses few words,
+    // many times over.
+    const MotControle* Chercher(QByteArrayView nom);
+    // Bytes of the text in the current font.
+    void OctetsTexte(QByteArrayView octets);
     QStringDecoder* Decodeur(int cp);
     QColor Couleur(int32_t index) const;
     const QTextCharFormat& FormatQt(const FormatCaractere& f);
     const QTextBlockFormat& FormatBloc(const FormatParagraphe& p, bool sautPage);
-    void TablesModifiees() { cacheCar_.clear(); }
+    void TablesModifiees() {
+        cacheCar_.clear();
+        ++versionTables_;
+    }
 
     QTextCursor& curseur_;
-    const double pixelsParTwip_;
+    const std::array<char16_t, 256>& table1252_ = Table1252();
     std::vector<Etat> pile_;
     int excedent_ = 0;         // groups opened beyond kProfondeurMax, sharing the deepest state
     int ignorees_ = 0;         // depth inside a destination that is skipped whole
@@ -350,12 +405,41 @@ class Analyseur {
     int codePageOctets_ = 0;
 
     QString texte_;  // text waiting to be inserted, all in formatTexte_
+    // The runs of the paragraph being read, written when it ends.
+    struct Morceau {
+        QString texte;
+        QTextCharFormat format;
+    };
+    std::vector<Morceau> morceaux_;
+    bool nouveauBloc_ = false;  // the paragraph being read goes into a block of its own
     FormatCaractere formatTexte_;
     bool sautPage_ = false;  // the current block starts a new page
     bool blocAJour_ = false;
+    // What the current block already carries, when the reader gave it: a paragraph formatted
+    // like the one before it (the usual case) costs the document no change of format.
+    struct FormatsBloc {
+        FormatParagraphe par;
+        FormatCaractere car;
+        bool saut = false;
+        uint32_t tables = 0;
+        bool operator==(const FormatsBloc&) const = default;
+    };
+    std::optional<FormatsBloc> formatsBloc_;
+    uint32_t versionTables_ = 0;  // the fonts and colours that FormatQt reads
+
+    std::array<const MotControle*, 64> motsRecents_{};
+    // The coding of the last font asked for, while the tables and the code page stay.
+    struct CodageRetenu {
+        int32_t fonte = 0;
+        uint32_t tables = 0;
+        int codePage = 0;
+        CodageFonte codage;
+    };
+    std::optional<CodageRetenu> codageRetenu_;
 
     std::vector<std::pair<FormatCaractere, QTextCharFormat>> cacheCar_;
     size_t prochainCacheCar_ = 0;
+    size_t dernierCacheCar_ = 0;
     FormatParagraphe dernierPar_;
     bool dernierSaut_ = false;
     bool blocEnCache_ = false;
@@ -404,7 +488,7 @@ void Analyseur::Lire(QByteArrayView source) {
     ViderOctets();
     ViderTexte();
     if (E().destination == Destination::Image && pile_.size() > 1) TerminerImage();
-    if (!blocAJour_) AppliquerBloc(E());
+    if (!blocAJour_) EcrireParagraphe(E());
 }
 
 void Analyseur::Ouvrir() {
@@ -413,10 +497,9 @@ void Analyseur::Ouvrir() {
         ++excedent_;
         return;
     }
-    Etat e = E();
-    e.debutDestination = false;
-    e.etoile = false;
-    pile_.push_back(e);
+    pile_.push_back(pile_.back());  // the group starts with the state around it
+    pile_.back().debutDestination = false;
+    pile_.back().etoile = false;
 }
 
 void Analyseur::Fermer() {
@@ -433,7 +516,7 @@ void Analyseur::Fermer() {
         // The document group ends: its last paragraph takes the formatting in force here,
         // not the one outside the group.
         ViderTexte();
-        AppliquerBloc(e);
+        EcrireParagraphe(e);
     }
     pile_.pop_back();
 }
@@ -460,7 +543,7 @@ void Analyseur::Mot(const Jeton& j) {
         --aSauter_;
         return;
     }
-    const MotControle* m = ChercherMot(j.octets);
+    const MotControle* m = Chercher(j.octets);
     Etat& e = E();
     if (e.etoile) {
         e.etoile = false;
@@ -470,12 +553,27 @@ void Analyseur::Mot(const Jeton& j) {
         }
     }
     if (!m) return;
-    const int32_t p = j.aParametre ? j.parametre : m->valeur;
-    const bool actif = !j.aParametre || j.parametre != 0;
-    const Destination d = e.destination;
-    FormatCaractere& c = e.car;
-    FormatParagraphe& par = e.par;
-    switch (m->action) {
+    switch (m->genre) {
+        case Genre::Drapeau:
+            MotDrapeau(m->action);
+            break;
+        case Genre::Bascule:
+            MotBascule(*m, !j.aParametre || j.parametre != 0);
+            break;
+        case Genre::Valeur:
+            MotValeur(m->action, j.aParametre ? j.parametre : m->valeur);
+            break;
+        case Genre::Destination:
+            MotDestination(m->action);
+            break;
+        case Genre::Caractere:
+            Emettre(static_cast<char16_t>(m->valeur));
+            break;
+    }
+}
+
+void Analyseur::MotDrapeau(Action action) {
+    switch (action) {
         case Action::Ansi:
             codePage_ = 1252;
             break;
@@ -488,6 +586,110 @@ void Analyseur::Mot(const Jeton& j) {
         case Action::Pca:
             codePage_ = 850;
             break;
+        case Action::FamilleRomaine:
+        case Action::FamilleSuisse:
+        case Action::FamilleModerne:
+        case Action::FamilleAutre:
+            MotTables(action, 0);
+            break;
+        case Action::Png:
+        case Action::Jpeg:
+        case Action::Dib:
+        case Action::AutreImage:
+            MotImage(action, 0);
+            break;
+        default:
+            if (!DrapeauCaractere(action) && !DrapeauParagraphe(action)) Saut(action);
+            break;
+    }
+}
+
+bool Analyseur::DrapeauCaractere(Action action) {
+    FormatCaractere& c = E().car;
+    switch (action) {
+        case Action::Plain:
+            c = {};
+            return true;
+        case Action::SouligneAucun:
+            c.soulignement = QTextCharFormat::NoUnderline;
+            return true;
+        case Action::Exposant:
+            c.position = PositionTexte::Exposant;
+            return true;
+        case Action::Indice:
+            c.position = PositionTexte::Indice;
+            return true;
+        case Action::SansPosition:
+            c.position = PositionTexte::Normale;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Analyseur::DrapeauParagraphe(Action action) {
+    FormatParagraphe& par = E().par;
+    switch (action) {
+        case Action::Pard:
+            par = {};
+            return true;
+        case Action::Gauche:
+            par.alignement = Alignement::Gauche;
+            return true;
+        case Action::Centre:
+            par.alignement = Alignement::Centre;
+            return true;
+        case Action::Droite:
+            par.alignement = Alignement::Droite;
+            return true;
+        case Action::Justifie:
+            par.alignement = Alignement::Justifie;
+            return true;
+        case Action::TabulationCentree:
+            par.genreTabSuivant = GenreTabulation::Centree;
+            return true;
+        case Action::TabulationDroite:
+            par.genreTabSuivant = GenreTabulation::Droite;
+            return true;
+        case Action::TabulationDecimale:
+            par.genreTabSuivant = GenreTabulation::Decimale;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Analyseur::MotBascule(const MotControle& mot, bool actif) {
+    FormatCaractere& c = E().car;
+    switch (mot.action) {
+        case Action::Gras:
+            c.gras = actif;
+            break;
+        case Action::Italique:
+            c.italique = actif;
+            break;
+        case Action::Souligne:
+            // The table gives each underlining word its style.
+            c.soulignement = actif ? static_cast<QTextCharFormat::UnderlineStyle>(mot.valeur)
+                                   : QTextCharFormat::NoUnderline;
+            break;
+        case Action::Barre:
+            c.barre = actif;
+            break;
+        case Action::Cache:
+            c.cache = actif;
+            break;
+        case Action::SautPageAvant:
+            E().par.sautPageAvant = actif;
+            break;
+        default:
+            break;
+    }
+}
+
+void Analyseur::MotValeur(Action action, int32_t p) {
+    FormatCaractere& c = E().car;
+    switch (action) {
         case Action::AnsiCpg:
             codePage_ = p;
             break;
@@ -496,15 +698,46 @@ void Analyseur::Mot(const Jeton& j) {
             TablesModifiees();
             break;
         case Action::Uc:
-            e.uc = static_cast<uint8_t>(Borner(p, 0, 16));
+            E().uc = static_cast<uint8_t>(Borner(p, 0, 16));
             break;
         case Action::Unicode: {
             const int32_t v = p < 0 ? p + 65536 : p;
             if (v > 0 && v <= 0xFFFF) Emettre(static_cast<char16_t>(v));
-            aSauter_ = e.uc;
+            aSauter_ = E().uc;
             break;
         }
+        case Action::Fonte:
+        case Action::JeuCaracteres:
+        case Action::Rouge:
+        case Action::Vert:
+        case Action::Bleu:
+            MotTables(action, p);
+            break;
+        case Action::Taille:
+            c.demiPoints = p > 0 ? Borner(p, 2, 3276) : 24;
+            break;
+        case Action::CouleurTexte:
+            c.couleur = Borner(p, 0, kCouleursMax);
+            break;
+        case Action::CouleurFond:
+            c.fond = Borner(p, 0, kCouleursMax);
+            break;
+        case Action::LargeurImage:
+        case Action::HauteurImage:
+        case Action::LargeurVoulue:
+        case Action::HauteurVoulue:
+        case Action::EchelleX:
+        case Action::EchelleY:
+            MotImage(action, p);
+            break;
+        default:
+            LongueurParagraphe(action, p);
+            break;
+    }
+}
 
+void Analyseur::MotDestination(Action action) {
+    switch (action) {
         case Action::TableFontes:
             CommencerDestination(Destination::Fontes);
             fonte_ = {};
@@ -518,102 +751,58 @@ void Analyseur::Mot(const Jeton& j) {
             CommencerDestination(Destination::Image);
             image_ = {};
             break;
-        case Action::ImageTransparente:
-            break;
         case Action::Ignorer:
             Ignorer();
             break;
+        default:
+            break;  // \shppict only wraps the \pict that follows
+    }
+}
 
+void Analyseur::MotTables(Action action, int32_t p) {
+    const bool fontes = E().destination == Destination::Fontes;
+    switch (action) {
         case Action::Fonte:
-            if (d == Destination::Fontes) {
+            // In the font table \f starts an entry; in the text it chooses the font.
+            if (fontes) {
                 ValiderFonte();
                 numeroFonte_ = p;
             } else {
-                c.fonte = p;
+                E().car.fonte = p;
             }
             break;
         case Action::JeuCaracteres:
-            if (d == Destination::Fontes) fonte_.jeu = p;
+            if (fontes) fonte_.jeu = p;
             break;
         case Action::FamilleRomaine:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Romaine;
+            if (fontes) fonte_.famille = Famille::Romaine;
             break;
         case Action::FamilleSuisse:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Suisse;
+            if (fontes) fonte_.famille = Famille::Suisse;
             break;
         case Action::FamilleModerne:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Moderne;
+            if (fontes) fonte_.famille = Famille::Moderne;
             break;
         case Action::FamilleAutre:
-            if (d == Destination::Fontes) fonte_.famille = Famille::Autre;
+            if (fontes) fonte_.famille = Famille::Autre;
             break;
         case Action::Rouge:
         case Action::Vert:
         case Action::Bleu:
-            if (d == Destination::Couleurs) {
-                const int v = Borner(p, 0, 255);
-                (m->action == Action::Rouge  ? rouge_
-                 : m->action == Action::Vert ? vert_
-                                             : bleu_) = v;
-                composante_ = true;
-            }
+            if (E().destination != Destination::Couleurs) break;
+            (action == Action::Rouge  ? rouge_
+             : action == Action::Vert ? vert_
+                                      : bleu_) = Borner(p, 0, 255);
+            composante_ = true;
             break;
+        default:
+            break;
+    }
+}
 
-        case Action::Plain:
-            c = {};
-            break;
-        case Action::Taille:
-            c.demiPoints = p > 0 ? Borner(p, 2, 3276) : 24;
-            break;
-        case Action::Gras:
-            c.gras = actif;
-            break;
-        case Action::Italique:
-            c.italique = actif;
-            break;
-        case Action::Souligne:
-            c.soulignement = static_cast<uint8_t>(actif ? m->valeur : QTextCharFormat::NoUnderline);
-            break;
-        case Action::SouligneAucun:
-            c.soulignement = QTextCharFormat::NoUnderline;
-            break;
-        case Action::Barre:
-            c.barre = actif;
-            break;
-        case Action::CouleurTexte:
-            c.couleur = Borner(p, 0, kCouleursMax);
-            break;
-        case Action::Cache:
-            c.cache = actif;
-            break;
-        case Action::CouleurFond:
-            c.fond = Borner(p, 0, kCouleursMax);
-            break;
-        case Action::Exposant:
-            c.position = 1;
-            break;
-        case Action::Indice:
-            c.position = -1;
-            break;
-        case Action::SansPosition:
-            c.position = 0;
-            break;
-
-        case Action::Pard:
-            par = {};
-            break;
-        case Action::Gauche:
-            par.alignement = 0;
-            break;
-        case Action::Centre:
-            par.alignement = 1;
-            break;
-        case Action::Droite:
-            par.alignement = 2;
-            break;
-        case Action::Justifie:
-            par.alignement = 3;
-            break;
+void Analyseur::LongueurParagraphe(Action action, int32_t p) {
+    FormatParagraphe& par = E().par;
+    switch (action) {
         case Action::RetraitGauche:
             par.gauche = Borner(p, -kTwipsMax, kTwipsMax);
             break;
@@ -635,57 +824,29 @@ void Analyseur::Mot(const Jeton& j) {
         case Action::InterligneMultiple:
             par.interligneMultiple = p != 0;
             break;
-        case Action::SautPageAvant:
-            par.sautPageAvant = actif;
-            break;
         case Action::Tabulation:
             if (par.nbTabs < kTabulationsMax) {
                 par.tabs[par.nbTabs++] = {Borner(p, 0, kTwipsMax), par.genreTabSuivant};
             }
-            par.genreTabSuivant = 0;
+            par.genreTabSuivant = GenreTabulation::Gauche;
             break;
-        case Action::TabulationCentree:
-            par.genreTabSuivant = 1;
+        default:
             break;
-        case Action::TabulationDroite:
-            par.genreTabSuivant = 2;
-            break;
-        case Action::TabulationDecimale:
-            par.genreTabSuivant = 3;
-            break;
+    }
+}
 
-        case Action::Paragraphe:
-        case Action::Rangee:
-            if (d == Destination::Texte) FinParagraphe();
-            break;
-        case Action::Ligne:
-            EmettreTexte(QChar::LineSeparator);
-            break;
-        case Action::Tab:
-        case Action::Cellule:
-            EmettreTexte(u'\t');
-            break;
-        case Action::Page:
-            if (d == Destination::Texte) SautDePage();
-            break;
-        case Action::CaractereUnicode:
-            Emettre(static_cast<char16_t>(m->valeur));
-            break;
-
+void Analyseur::MotImage(Action action, int32_t p) {
+    switch (action) {
         case Action::Png:
         case Action::Jpeg:
         case Action::Dib:
         case Action::AutreImage:
-            if (d == Destination::Image) {
-                image_.genre = m->action == Action::Png    ? GenreImage::Png
-                               : m->action == Action::Jpeg ? GenreImage::Jpeg
-                               : m->action == Action::Dib  ? GenreImage::Dib
-                                                           : GenreImage::Autre;
-            }
+            if (E().destination != Destination::Image) break;
+            image_.genre = action == Action::Png    ? GenreImage::Png
+                           : action == Action::Jpeg ? GenreImage::Jpeg
+                           : action == Action::Dib  ? GenreImage::Dib
+                                                    : GenreImage::Autre;
             break;
-        case Action::LargeurImage:
-        case Action::HauteurImage:
-            break;  // the picture's own size is read from its data
         case Action::LargeurVoulue:
             image_.largeurVoulue = Borner(p, 0, kImageTwipsMax);
             break;
@@ -697,6 +858,30 @@ void Analyseur::Mot(const Jeton& j) {
             break;
         case Action::EchelleY:
             image_.echelleY = Borner(p, 1, 1000);
+            break;
+        default:
+            break;  // \picw, \pich: the picture's own size is read from its data
+    }
+}
+
+void Analyseur::Saut(Action action) {
+    const bool texte = E().destination == Destination::Texte;
+    switch (action) {
+        case Action::Paragraphe:
+        case Action::Rangee:
+            if (texte) FinParagraphe();
+            break;
+        case Action::Ligne:
+            EmettreTexte(QChar::LineSeparator);
+            break;
+        case Action::Tab:
+        case Action::Cellule:
+            EmettreTexte(u'\t');
+            break;
+        case Action::Page:
+            if (texte) SautDePage();
+            break;
+        default:
             break;
     }
 }
@@ -740,29 +925,11 @@ void Analyseur::Octets(QByteArrayView octets) {
         octets = octets.sliced(saut);
     }
     if (octets.isEmpty()) return;
-    const auto& table = Table1252();
+    const auto& table = table1252_;
     switch (E().destination) {
-        case Destination::Texte: {
-            const int cp = CodePageCourant();
-            if (cp < 0) {
-                for (char o : octets) EmettreTexte(CaractereSymbole(static_cast<uchar>(o), cp));
-                return;
-            }
-            if (cp != 1252) {
-                if (!octets_.isEmpty() && cp != codePageOctets_) ViderOctets();
-                codePageOctets_ = cp;
-                octets_.append(octets);
-                return;
-            }
-            if (E().car.cache) return;
-            PreparerTexte();
-            for (char o : octets) {
-                const char16_t c = table[static_cast<uchar>(o)];
-                if (Accepte(c)) texte_.append(QChar(c));
-            }
-            blocAJour_ = false;
+        case Destination::Texte:
+            OctetsTexte(octets);
             break;
-        }
         case Destination::Fontes:
             for (char o : octets) {
                 if (o == ';') {
@@ -799,6 +966,34 @@ void Analyseur::Octets(QByteArrayView octets) {
     }
 }
 
+void Analyseur::OctetsTexte(QByteArrayView octets) {
+    const CodageFonte codage = CodageCourant();
+    if (codage.codage != Codage::PageDeCode) {
+        for (char o : octets) EmettreTexte(CaractereSymbole(static_cast<uchar>(o), codage.codage));
+        return;
+    }
+    if (codage.codePage != 1252) {
+        // Multi-byte code pages need their bytes together: they are decoded at the next change.
+        if (!octets_.isEmpty() && codage.codePage != codePageOctets_) ViderOctets();
+        codePageOctets_ = codage.codePage;
+        octets_.append(octets);
+        return;
+    }
+    if (E().car.cache) return;
+    PreparerTexte();
+    const auto& table = table1252_;
+    const qsizetype debut = texte_.size();
+    texte_.resize(debut + octets.size());
+    QChar* const premier = texte_.data() + debut;
+    QChar* fin = premier;
+    for (char o : octets) {
+        const char16_t c = table[static_cast<uchar>(o)];
+        if (Accepte(c)) *fin++ = QChar(c);
+    }
+    texte_.resize(debut + (fin - premier));
+    blocAJour_ = false;
+}
+
 void Analyseur::Octet(uint8_t b) {
     if (aSauter_ > 0) {
         --aSauter_;
@@ -806,19 +1001,14 @@ void Analyseur::Octet(uint8_t b) {
     }
     const Destination d = E().destination;
     if (d == Destination::Texte) {
-        const int cp = CodePageCourant();
-        if (cp < 0) {
-            EmettreTexte(CaractereSymbole(b, cp));
-            return;
-        }
-        if (cp != 1252) {
-            if (!octets_.isEmpty() && cp != codePageOctets_) ViderOctets();
-            codePageOctets_ = cp;
-            octets_.append(static_cast<char>(b));
+        const CodageFonte codage = CodageCourant();
+        if (codage.codage != Codage::PageDeCode || codage.codePage != 1252) {
+            const char octet = static_cast<char>(b);
+            OctetsTexte(QByteArrayView(&octet, 1));
             return;
         }
     }
-    if (d == Destination::Texte || d == Destination::Fontes) Emettre(Table1252()[b]);
+    if (d == Destination::Texte || d == Destination::Fontes) Emettre(table1252_[b]);
 }
 
 void Analyseur::Binaire(QByteArrayView octets) {
@@ -873,30 +1063,43 @@ void Analyseur::ViderOctets() {
 
 void Analyseur::ViderTexte() {
     if (texte_.isEmpty()) return;
-    curseur_.insertText(texte_, FormatQt(formatTexte_));
-    texte_.clear();
+    morceaux_.push_back({std::exchange(texte_, {}), FormatQt(formatTexte_)});
     blocAJour_ = false;
 }
 
 void Analyseur::FinParagraphe() {
     ViderOctets();
     ViderTexte();
-    AppliquerBloc(E());
-    curseur_.insertBlock();
+    EcrireParagraphe(E());
+    nouveauBloc_ = true;
     blocAJour_ = false;
 }
 
 void Analyseur::SautDePage() {
     ViderOctets();
     ViderTexte();
-    if (curseur_.positionInBlock() > 0) FinParagraphe();
+    const bool texte = !morceaux_.empty() || (!nouveauBloc_ && curseur_.positionInBlock() > 0);
+    if (texte) FinParagraphe();
     sautPage_ = true;
     blocAJour_ = false;
 }
 
-void Analyseur::AppliquerBloc(const Etat& etat) {
-    curseur_.setBlockFormat(FormatBloc(etat.par, sautPage_));
-    curseur_.setBlockCharFormat(FormatQt(etat.car));
+void Analyseur::EcrireParagraphe(const Etat& etat) {
+    // A paragraph's formats are those in force at its end: written only then, with its
+    // block, the document takes the paragraph in one piece, as it would from a cursor that
+    // already knew them.
+    const FormatsBloc voulus{etat.par, etat.car, sautPage_, versionTables_};
+    if (nouveauBloc_) {
+        curseur_.insertBlock(FormatBloc(etat.par, sautPage_), FormatQt(etat.car));
+        formatsBloc_ = voulus;
+        nouveauBloc_ = false;
+    } else if (formatsBloc_ != voulus) {
+        curseur_.setBlockFormat(FormatBloc(etat.par, sautPage_));
+        curseur_.setBlockCharFormat(FormatQt(etat.car));
+        formatsBloc_ = voulus;
+    }
+    for (const Morceau& m : morceaux_) curseur_.insertText(m.texte, m.format);
+    morceaux_.clear();
     sautPage_ = false;
     blocAJour_ = true;
 }
@@ -940,15 +1143,10 @@ QImage Analyseur::DecoderImage(const Image& image) {
             return {};
     }
     if (donnees.isEmpty()) return {};
-    QBuffer tampon(&donnees);
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon, format);
-    const QSize taille = lecteur.size();
-    if (taille.isValid()) {
-        const qint64 pixels = qint64(taille.width()) * taille.height();
-        if (pixels > kPixelsImageMax || octetsImages_ + 4 * pixels > kOctetsImagesMax) return {};
-    }
-    QImage resultat = lecteur.read();
+    // What is left of the budget of all pictures, 4 bytes a pixel, bounds this one too.
+    const qint64 pixelsMax = std::min(kPixelsImageMax, (kOctetsImagesMax - octetsImages_) / 4);
+    // A damaged picture is left out, like any part of the file that cannot be read.
+    QImage resultat = LireImage(donnees, format, pixelsMax).image;
     if (resultat.isNull()) return {};
     const qint64 octets = resultat.sizeInBytes();
     if (octetsImages_ + octets > kOctetsImagesMax) return {};
@@ -971,33 +1169,49 @@ void Analyseur::TerminerImage() {
     document->addResource(QTextDocument::ImageResource, QUrl(nom), contenu);
     // Shown at the size the author gave it (\picwgoal, \pichgoal, scaled), else at its own.
     double largeur =
-        image.largeurVoulue > 0 ? image.largeurVoulue * pixelsParTwip_ : contenu.width();
+        image.largeurVoulue > 0 ? image.largeurVoulue : contenu.width() * TwipsParPixelImage;
     double hauteur =
-        image.hauteurVoulue > 0 ? image.hauteurVoulue * pixelsParTwip_ : contenu.height();
-    largeur = std::clamp(largeur * image.echelleX / 100.0, 1.0, 20000.0);
-    hauteur = std::clamp(hauteur * image.echelleY / 100.0, 1.0, 20000.0);
+        image.hauteurVoulue > 0 ? image.hauteurVoulue : contenu.height() * TwipsParPixelImage;
+    largeur = std::clamp(largeur * image.echelleX / 100.0, 1.0, 300000.0);
+    hauteur = std::clamp(hauteur * image.echelleY / 100.0, 1.0, 300000.0);
     ViderOctets();
     ViderTexte();
     QTextImageFormat format;
     format.setName(nom);
     format.setWidth(largeur);
     format.setHeight(hauteur);
-    curseur_.insertImage(format);
+    // What QTextCursor::insertImage inserts: the object character in the picture's format.
+    morceaux_.push_back({QString(QChar::ObjectReplacementCharacter), format});
     blocAJour_ = false;
 }
 
-int Analyseur::CodePageCourant() {
+CodageFonte Analyseur::CodageCourant() {
     const int32_t numero = E().car.fonte >= 0 ? E().car.fonte : deff_;
-    if (!fontes_.empty()) {
-        const auto it = fontes_.find(numero);
-        if (it != fontes_.end()) {
-            if (it->second.jeu == 2)
-                return EstPoliceSymbol(it->second) ? kCodePageSymbol : kCodePagePictos;
-            const int cp = CodePageDuJeu(it->second.jeu);
-            if (cp != 0) return cp;
+    if (codageRetenu_ && codageRetenu_->fonte == numero &&
+        codageRetenu_->tables == versionTables_ && codageRetenu_->codePage == codePage_)
+        return codageRetenu_->codage;
+    CodageFonte codage{Codage::PageDeCode, codePage_};
+    const auto it = fontes_.find(numero);
+    if (it != fontes_.end()) {
+        if (it->second.jeu == 2) {
+            codage = {EstPoliceSymbol(it->second) ? Codage::Symbol : Codage::Pictos, 0};
+        } else if (const int cp = CodePageDuJeu(it->second.jeu); cp != 0) {
+            codage = {Codage::PageDeCode, cp};
         }
     }
-    return codePage_;
+    codageRetenu_ = CodageRetenu{numero, versionTables_, codePage_, codage};
+    return codage;
+}
+
+const MotControle* Analyseur::Chercher(QByteArrayView nom) {
+    if (nom.isEmpty()) return ChercherMot(nom);
+    const MotControle*& recent = motsRecents_[(static_cast<size_t>(nom.size()) * 31 +
+                                               uchar(nom.front()) * 7 + uchar(nom.back())) &
+                                              (motsRecents_.size() - 1)];
+    if (recent && nom == QByteArrayView(recent->nom)) return recent;
+    const MotControle* m = ChercherMot(nom);
+    if (m) recent = m;
+    return m;
 }
 
 QStringDecoder* Analyseur::Decodeur(int cp) {
@@ -1017,8 +1231,15 @@ QColor Analyseur::Couleur(int32_t index) const {
 }
 
 const QTextCharFormat& Analyseur::FormatQt(const FormatCaractere& f) {
-    for (const auto& [cle, format] : cacheCar_) {
-        if (cle == f) return format;
+    // Text runs mostly come back to the format of the run before last (plain, bold, plain):
+    // the entries met last are looked at first.
+    if (dernierCacheCar_ < cacheCar_.size() && cacheCar_[dernierCacheCar_].first == f)
+        return cacheCar_[dernierCacheCar_].second;
+    for (size_t i = 0; i < cacheCar_.size(); ++i) {
+        if (cacheCar_[i].first == f) {
+            dernierCacheCar_ = i;
+            return cacheCar_[i].second;
+        }
     }
     QTextCharFormat q;
     auto it = fontes_.find(f.fonte >= 0 ? f.fonte : deff_);
@@ -1044,12 +1265,12 @@ const QTextCharFormat& Analyseur::FormatQt(const FormatCaractere& f) {
     q.setFontPointSize(f.demiPoints / 2.0);
     if (f.gras) q.setFontWeight(QFont::Bold);
     if (f.italique) q.setFontItalic(true);
-    if (f.soulignement != QTextCharFormat::NoUnderline) {
-        q.setUnderlineStyle(static_cast<QTextCharFormat::UnderlineStyle>(f.soulignement));
-    }
+    if (f.soulignement != QTextCharFormat::NoUnderline) q.setUnderlineStyle(f.soulignement);
     if (f.barre) q.setFontStrikeOut(true);
-    if (f.position > 0) q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    if (f.position < 0) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (f.position == PositionTexte::Exposant)
+        q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (f.position == PositionTexte::Indice)
+        q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     const QColor texte = Couleur(f.couleur);
     if (texte.isValid()) q.setForeground(texte);
     const QColor fond = Couleur(f.fond);
@@ -1068,49 +1289,50 @@ const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sa
     if (blocEnCache_ && p == dernierPar_ && sautPage == dernierSaut_) return formatBloc_;
     QTextBlockFormat b;
     switch (p.alignement) {
-        case 1:
-            b.setAlignment(Qt::AlignHCenter);
-            break;
-        case 2:
-            b.setAlignment(Qt::AlignRight);
-            break;
-        case 3:
-            b.setAlignment(Qt::AlignJustify);
-            break;
-        default:
+        case Alignement::Gauche:
             b.setAlignment(Qt::AlignLeft);
             break;
+        case Alignement::Centre:
+            b.setAlignment(Qt::AlignHCenter);
+            break;
+        case Alignement::Droite:
+            b.setAlignment(Qt::AlignRight);
+            break;
+        case Alignement::Justifie:
+            b.setAlignment(Qt::AlignJustify);
+            break;
     }
-    const double k = pixelsParTwip_;
-    if (p.gauche) b.setLeftMargin(p.gauche * k);
-    if (p.droite) b.setRightMargin(p.droite * k);
-    if (p.premiere) b.setTextIndent(p.premiere * k);
-    if (p.avant) b.setTopMargin(p.avant * k);
-    if (p.apres) b.setBottomMargin(p.apres * k);
+    // The document measures in twips, as the file does.
+    if (p.gauche) b.setLeftMargin(p.gauche);
+    if (p.droite) b.setRightMargin(p.droite);
+    if (p.premiere) b.setTextIndent(p.premiere);
+    if (p.avant) b.setTopMargin(p.avant);
+    if (p.apres) b.setBottomMargin(p.apres);
     if (p.interligne != 0) {
         if (p.interligneMultiple && p.interligne > 0) {
             b.setLineHeight(p.interligne * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         } else if (p.interligne > 0) {
-            b.setLineHeight(p.interligne * k, QTextBlockFormat::MinimumHeight);
+            b.setLineHeight(p.interligne, QTextBlockFormat::MinimumHeight);
         } else {
-            b.setLineHeight(-p.interligne * k, QTextBlockFormat::FixedHeight);
+            b.setLineHeight(-p.interligne, QTextBlockFormat::FixedHeight);
         }
     }
     QList<QTextOption::Tab> tabs;
     bool tabAuRetrait = false;
     for (int i = 0; i < p.nbTabs; ++i) {
         const auto& t = p.tabs[static_cast<size_t>(i)];
-        const auto type = t.genre == 1   ? QTextOption::CenterTab
-                          : t.genre == 2 ? QTextOption::RightTab
-                          : t.genre == 3 ? QTextOption::DelimiterTab
-                                         : QTextOption::LeftTab;
-        tabs.append(QTextOption::Tab(t.position * k, type, t.genre == 3 ? QChar(u',') : QChar()));
+        const bool decimale = t.genre == GenreTabulation::Decimale;
+        const auto type = t.genre == GenreTabulation::Centree  ? QTextOption::CenterTab
+                          : t.genre == GenreTabulation::Droite ? QTextOption::RightTab
+                          : decimale                           ? QTextOption::DelimiterTab
+                                                               : QTextOption::LeftTab;
+        tabs.append(QTextOption::Tab(t.position, type, decimale ? QChar(u',') : QChar()));
         tabAuRetrait = tabAuRetrait || t.position == p.gauche;
     }
     if (p.premiere < 0 && p.gauche > 0 && !tabAuRetrait) {
         // A hanging indent is a tab stop, as in word processors: the tab after a bullet or a
         // number brings the first line's text to where the following lines start.
-        tabs.append(QTextOption::Tab(p.gauche * k, QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(p.gauche, QTextOption::LeftTab));
     }
     if (!tabs.isEmpty()) {
         std::sort(tabs.begin(), tabs.end(),
@@ -1144,15 +1366,29 @@ bool EstRtf(QByteArrayView octets) {
     return octets.sliced(i).startsWith("{\\rtf");
 }
 
+// The reader's documents measure in twips and are laid out against the twips device, never
+// against the screen's resolution.
+void MesurerEnTwips(QTextDocument* document) {
+    if (!document) return;
+    QAbstractTextDocumentLayout* mise = document->documentLayout();
+    if (mise->paintDevice() == rtf::PeripheriqueTwips()) return;
+    mise->setPaintDevice(rtf::PeripheriqueTwips());
+    // What the layout already measured against the screen is measured again.
+    document->markContentsDirty(0, document->characterCount());
+}
+
 bool InsererRtf(QByteArrayView rtf, QTextCursor& curseur) {
-    if (!EstRtf(rtf)) {
+    const bool estRtf = EstRtf(rtf);
+    if (!estRtf) {
         InsererTexteBrut(rtf, curseur);
-        return false;
+    } else {
+        curseur.beginEditBlock();
+        Analyseur(curseur).Lire(rtf);
+        curseur.endEditBlock();
     }
-    curseur.beginEditBlock();
-    Analyseur(curseur).Lire(rtf);
-    curseur.endEditBlock();
-    return true;
+    // Bound after the insertion, as in LireRtf: nothing is laid out while the pieces come in.
+    MesurerEnTwips(curseur.document());
+    return estRtf;
 }
 
 bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
@@ -1172,6 +1408,8 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
     } else {
         InsererTexteBrut(rtf, curseur);
     }
+    // Only now: a document with a layout lays out every piece as it is inserted.
+    MesurerEnTwips(&document);
     document.setUndoRedoEnabled(annulation);
     document.setModified(false);
     return estRtf;
@@ -1179,21 +1417,21 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
 
 bool ChargerFichierRtf(const QString& chemin, QTextDocument& document, QString* erreur) {
     QFile fichier(chemin);
+    errno = 0;
+    QString raison;
     if (!fichier.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur =
-                u"Impossible de lire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
-        return false;
+        raison = RaisonOuverture(chemin, false, errno);
+    } else {
+        errno = 0;
+        const QByteArray contenu = fichier.readAll();
+        if (fichier.error() == QFileDevice::NoError) {
+            LireRtf(contenu, document);
+            return true;
+        }
+        raison = RaisonFichier(fichier, false, errno);
     }
-    const QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        if (erreur)
-            *erreur =
-                u"Impossible de lire le fichier « %1 » : %2"_qs.arg(chemin, fichier.errorString());
-        return false;
-    }
-    LireRtf(contenu, document);
-    return true;
+    if (erreur) *erreur = u"Impossible de lire le fichier « %1 » : %2."_qs.arg(chemin, raison);
+    return false;
 }
 
 }  // namespace zel

@@ -1,19 +1,46 @@
 #include "interpretation/rtf/UnitesRtf.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QPaintDevice>
 
 namespace zel::rtf {
+namespace {
 
-double PixelsParTwip() {
-    double ppp = 96.0;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-            const double l = ecran->logicalDotsPerInchY();
-            if (l > 0) ppp = l;
+// Measures only: a square inch at 1440 dots per inch, without a paint engine.
+class MesureTwips final : public QPaintDevice {
+  public:
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+            case PdmHeight:
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return TwipsParPouce;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 25;
+            case PdmNumColors:
+                return 1 << 24;
+            case PdmDepth:
+                return 32;
+            default:
+                // The device pixel ratio and what later versions of Qt ask: those of a plain
+                // device.
+                return QPaintDevice::metric(m);
         }
     }
-    return ppp / 1440.0;
+};
+
+}  // namespace
+
+QPaintDevice* PeripheriqueTwips() {
+    // Immutable: the metrics are constants and no painter can open on the device.
+    static MesureTwips peripherique;
+    return &peripherique;
 }
 
 }  // namespace zel::rtf

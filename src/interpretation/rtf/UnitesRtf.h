@@ -1,10 +1,21 @@
 #pragma once
-// RTF measures in twips (1/1440 inch); a QTextDocument lays out margins, indents and pictures
-// in pixels at the screen's logical resolution, the one its fonts are sized with. The reader
-// and the writer convert with the same factor, so a round trip keeps every length.
+// The unit of the documents the reader builds is the twip (1/1440 inch), RTF's own: margins,
+// indents, tab stops and pictures keep the numbers of the file, and the document is laid out
+// against a device of 1440 dots per inch, so that its fonts measure in twips as well. Nothing
+// depends on the screen: the same file lays out the same in a window, in zelnum and on paper.
+class QPaintDevice;
+
 namespace zel::rtf {
 
-// Pixels of the document for one twip.
-double PixelsParTwip();
+inline constexpr int TwipsParPouce = 1440;
+
+// A picture without a size of its own in the file is shown at 96 dots per inch, the
+// resolution word processors assume for bitmaps: 15 twips for each of its pixels.
+inline constexpr double TwipsParPixelImage = 15.0;
+
+// The paint device of 1440 dots per inch every document is laid out against. It has no
+// paint engine, so no painter ever opens on it: it holds no state and one is shared by every
+// document, which keep a pointer to it for as long as they live.
+QPaintDevice* PeripheriqueTwips();
 
 }  // namespace zel::rtf

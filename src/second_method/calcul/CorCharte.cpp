@@ -152,7 +152,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
         return c;
     }
 
-    // Names: N and PU make the European grid, every name the Anglo-Saxon one.
+    // The names: N and PU make the European grid, every name the Anglo-Saxon one.
     for (int i = 0; i < NombreNomsCor; ++i) {
         if (i == NomP1) c.GrilleEU = c.GrilleUS;  // MemoGrille
         const QString& nom = saisie.noms[static_cast<size_t>(i)];
@@ -160,7 +160,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
         c.noms[static_cast<size_t>(i)] = SeparationVoyellesConsonnes(nom);
     }
 
-    // Identity texts.
+    // The identity texts shown above the chart.
     const QString& N = saisie.noms[NomN];
     const QString& PU = saisie.noms[NomPU];
     c.EtatCivil = PU + u"  "_qs + N;
@@ -173,7 +173,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
     if (!c.AutresPrenoms.isEmpty()) c.EtatCivilComplet += u", "_qs + c.AutresPrenoms;
     c.EtatCivilComplet += u", "_qs + N;
 
-    // Birth date.
+    // The birth date, checked and split into day, month and year.
     const DateNaissanceCor date = ValiderDateNaissance(saisie.jour, saisie.mois, saisie.annee);
     if (!date.valide()) {
         c.etat = EtatCalculCor::DateRefusee;
@@ -186,7 +186,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
     c.m = m;
     c.y = y;
 
-    // Date numbers.
+    // The numbers of the date.
     c.TotalDate = d + m + y;
     c.ValSommeDatNRed = SommeChiffres(c.TotalDate);
     c.ValTotDatNRed = fnre(SommeChiffres(c.ValSommeDatNRed));
@@ -208,13 +208,13 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
     const CorResultatNom& n = c.nom(NomN);
     const CorResultatNom& pu = c.nom(NomPU);
 
-    // Active and hereditary numbers.
+    // The active and hereditary numbers.
     c.NombreActif = pu.totalVoyelles + pu.totalConsonnes;
     c.NombreActifRed = fnre(SommeChiffres(c.NombreActif));
     c.NombreHereditaire = n.totalVoyelles + n.totalConsonnes;
     c.NombreHereditaireRed = fnre(SommeChiffres(c.NombreHereditaire));
 
-    // Intimate number.
+    // The intimate number.
     c.NombreIntimeNonRed = pu.totalVoyelles + n.totalVoyelles;
     c.TotalNombreIntime = c.NombreIntimeNonRed == 11 || c.NombreIntimeNonRed == 22
                               ? c.NombreIntimeNonRed
@@ -222,7 +222,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
     c.NombreIntimeRed = fnre(SommeChiffres(c.NombreIntimeNonRed));
     c.KhNI = c.kharma(c.NombreIntimeRed);
 
-    // Realisation number.
+    // The realisation number.
     c.NombreRealisationNonRed = pu.totalConsonnes + n.totalConsonnes;
     c.SommeConsReduites = n.totalConsonnesRed + pu.totalConsonnesRed;
     c.NombreReaRed = c.NombreRealisationNonRed == 11 || c.NombreRealisationNonRed == 22
@@ -230,7 +230,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
                          : fnre(c.SommeConsReduites);
     c.KhNREA = c.kharma(c.NombreReaRed);
 
-    // Expression number, the only one that keeps 22.
+    // The expression number, the only one that keeps 22.
     c.NombreExpressionNonRed = c.NombreActif + c.NombreHereditaire;
     c.SousNombreExp = SommeChiffres(c.NombreExpressionNonRed);
     c.NombreExpression = ReduireMaitre(c.NombreExpressionNonRed);
@@ -247,7 +247,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
     c.StrInitiales = c.StrInitialePu + u" + "_qs + c.InitialeNom;
     c.ValInitiales = fnre(c.ValInitialeNom + c.ValInitialePU);
 
-    // Challenges.
+    // The challenges.
     c.PriVoyPU = PremierCaractere(pu.voyelles);
     c.ValPriVoyPU = ValeurPremier(pu.voyelles);
     c.StrDerVoyNom = DernierCaractere(n.voyelles);
@@ -306,7 +306,7 @@ CorCharte Calculer(const CorSaisieCharte& saisieTapee) {
     c.TotauxMoiIntimeRed = ReduireGardant11(c.TotauxReduitsMoiIntime);
     c.KhMoiIntime2 = c.kharma(c.TotauxMoiIntimeRed);
 
-    // Excursion table.
+    // The excursion table, built from everything above.
     c.excursion = ConstruireExcursion(c);
     c.etat = EtatCalculCor::Reussi;
     return c;
