@@ -1,12 +1,13 @@
 #include "services/Chemins.h"
 
-#include "services/Texte.h"
-
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
 #include <system_error>
+
+#include "services/Texte.h"
 
 namespace zel {
 
@@ -180,6 +181,14 @@ bool FichierExisteSansCasse(const QString& chemin) {
 QString CheminEcritureSansCasse(const QString& chemin) {
     const QString trouve = CheminSansCasse(chemin);
     return !trouve.isEmpty() && QFileInfo(trouve).isFile() ? trouve : chemin;
+}
+
+bool MemeFichier(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace zel

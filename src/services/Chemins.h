@@ -75,4 +75,8 @@ bool FichierExisteSansCasse(const QString& chemin);
 // written over rather than doubled; otherwise `chemin` itself.
 QString CheminEcritureSansCasse(const QString& chemin);
 
+// True when both names lead to the same file: the same path, or a symbolic or hard link to it
+// (same device and inode). False when either does not exist.
+bool MemeFichier(const QString& a, const QString& b);
+
 }  // namespace zel

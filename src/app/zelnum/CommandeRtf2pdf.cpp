@@ -21,6 +21,7 @@
 #include "Commande.h"
 #include "interpretation/impression/ImpressionTexte.h"
 #include "interpretation/rtf/LecteurRtf.h"
+#include "services/Chemins.h"
 #include "services/Dossiers.h"
 #include "services/RaisonsSysteme.h"
 #include "surface/SurfacePeintre.h"
@@ -38,15 +39,6 @@ int Usage(const QString& raison) {
 int Echec(const QString& message) {
     EcrireErreur(u"zelnum rtf2pdf : "_qs + message + u'\n');
     return 1;
-}
-
-// Whether two paths name the same file: the same path, or links (symbolic or hard) to it.
-bool MemeFichier(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-    if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // A complete PDF ends with its cross-reference table and "%%EOF"; a file cut short by a full
@@ -87,29 +79,18 @@ int Synchroniser(const QString& chemin) {
 }
 
 int Executer(const QStringList& arguments) {
-    QStringList fichiers;
-    QString titre;
-    bool titreDonne = false, logo = false, paysage = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == u"--titre"_qs) {
-            if (i + 1 >= arguments.size()) return Usage(u"l'option --titre attend un texte."_qs);
-            titre = arguments[++i];
-            titreDonne = true;
-        } else if (a == u"--logo"_qs) {
-            logo = true;
-        } else if (a == u"--paysage"_qs) {
-            paysage = true;
-        } else if (a.startsWith(u"--"_qs)) {
-            return Usage(u"option inconnue « "_qs + a + u" »."_qs);
-        } else {
-            fichiers << a;
-        }
-    }
-    if (fichiers.size() != 2) return Usage(u"il faut un fichier RTF et un fichier PDF."_qs);
+    const auto lus = LireArguments(u"rtf2pdf"_qs, arguments,
+                                   {.options = {u"--titre"_qs},
+                                    .drapeaux = {u"--logo"_qs, u"--paysage"_qs},
+                                    .positionnels = {u"FICHIER.rtf"_qs, u"SORTIE.pdf"_qs}});
+    if (!lus) return 2;
+    const bool logo = lus->donne(u"--logo"_qs);
+    const bool paysage = lus->donne(u"--paysage"_qs);
+    const QStringList& fichiers = lus->positionnels;
     const QString& source = fichiers[0];
     const QString& sortie = fichiers[1];
-    if (!titreDonne) titre = QFileInfo(source).completeBaseName();
+    const QString titre = lus->donne(u"--titre"_qs) ? lus->options.at(u"--titre"_qs)
+                                                    : QFileInfo(source).completeBaseName();
 
     // Checked before anything is written: printing into the RTF file would destroy it.
     if (QFileInfo(source).absoluteFilePath() == QFileInfo(sortie).absoluteFilePath() ||

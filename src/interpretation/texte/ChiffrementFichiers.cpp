@@ -1,6 +1,5 @@
 #include "interpretation/texte/ChiffrementFichiers.h"
 
-#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -66,16 +65,6 @@ QString RaisonEcriture(QIODevice& d, int numero) {
     if (auto* f = qobject_cast<QFileDevice*>(&d)) return RaisonFichier(*f, true, numero);
     return numero != 0 ? RaisonSysteme(numero)
                        : u"l'écriture a échoué (disque plein ou retiré ?)"_qs;
-}
-
-// True when both paths name one file: the same path, a symbolic link to it or a hard link
-// (same device and inode).
-bool MemeFichier(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
