@@ -19,8 +19,8 @@
 
 #include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/texte/Sections.h"
-#include "support/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
+#include "support/DialoguesScriptes.h"
 
 using namespace zel;
 

@@ -15,9 +15,9 @@
 
 #include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/texte/Sections.h"
-#include "support/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
 #include "services/LignesFichier.h"
+#include "support/DialoguesScriptes.h"
 
 using namespace zel;
 

@@ -9,8 +9,8 @@
 #include "persons/Contexte.h"
 #include "persons/FichiersPersonne.h"
 #include "persons/fiche/EnregistrementPersonne.h"
-#include "support/DialoguesScriptes.h"
 #include "services/Encodage1252.h"
+#include "support/DialoguesScriptes.h"
 
 namespace zel {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "support/DialoguesScriptes.h"
 #include "services/Dossiers.h"
 #include "services/ProgrammesExternes.h"
+#include "support/DialoguesScriptes.h"
 
 namespace zel {
 namespace {
