@@ -42,6 +42,30 @@ bool EstMaitre(int v) {
     return v == 11 || v == 22;
 }
 
+// The sum a name line reduces: all letters, the vowels or the consonants of the folded text.
+int SommeLigne(const QString& plie, int mode) {
+    int somme = 0;
+    for (QChar c : plie) {
+        if (!EstLettre(c)) continue;
+        const bool voyelle = EstVoyelle(c);
+        if (mode == 0 || (mode == 1 && voyelle) || (mode == 2 && !voyelle))
+            somme += ValeurLettre(c, false);
+    }
+    return somme;
+}
+
+// How far right of its column a name line reaches at the surface's current font: its letter
+// cells, then its reduction and its mark.
+double EtendueLigneNom(PageSurface& s, const QString& texte, int mode, bool pageUnion) {
+    const QString plie = SansAccents(OterBlancs(texte));
+    if (plie.isEmpty()) return 0;
+    // Two cells more for the mark around the final value.
+    const double cases =
+        static_cast<double>(plie.size()) * 1.25 + 0.5 + 2 +
+        static_cast<double>(TexteReduction(SommeLigne(plie, mode), 9, pageUnion).size());
+    return cases * s.TextWidth(u"X"_qs);
+}
+
 }  // namespace
 
 void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool montrerLettres,
@@ -52,6 +76,12 @@ void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool 
     double taille = page.TaillePage();
     if (texte.size() > 37) taille = std::max(TailleMinimale, 0.9 * taille);
     s.FontSize = taille;
+    // Long names on a narrow page: the line is drawn smaller rather than across the frame.
+    const double place = page.geo.cadreDroite - page.geo.colonneX;
+    while (taille > TailleMinimale && EtendueLigneNom(s, texte, mode, page.PageUnion()) > place) {
+        taille = std::max(TailleMinimale, taille - 0.25);
+        s.FontSize = taille;
+    }
     const MesuresX x = Mesurer(s);
     const QString plie = SansAccents(texte);
     bilan.champ(champ) = SommesChamp{};
@@ -267,8 +297,14 @@ void LigneDeVie(Page& page, const Person& p, double yFin, double wPyr, int chemi
     for (size_t i = 0; i <= fins.size(); ++i) {
         const double droite = i < fins.size() ? xAge(fins[i].age) : x0 + L;
         const double centre = std::trunc((gauche + droite) / 2);
-        ImprimerCentre(s, centre, yR + hT, QString::number(cycle));
-        ImprimerCentre(s, centre, yR + 3 * hT, QString::number(realisation));
+        // A segment of a year or two cannot hold a number without covering the lines around
+        // it; its numbers are those of its neighbours, which show them.
+        const auto dansSegment = [&](double y, int n) {
+            const QString t = QString::number(n);
+            if (s.TextWidth(t) < droite - gauche) ImprimerCentre(s, centre, y, t);
+        };
+        dansSegment(yR + hT, cycle);
+        dansSegment(yR + 3 * hT, realisation);
         if (i < fins.size()) {
             if (fins[i].genre <= 1) {
                 cycle = cycles[static_cast<size_t>(std::min(++cyclesPasses, 2))];
@@ -309,6 +345,17 @@ bool DessinerEtudeNaissance(Page& page) {
     const double marge = page.geo.margeGauche;
     s.CurrentY = page.geo.hautCorps;
     page.geo.colonneX = marge;
+    // The name lines run to the right; when one would reach the header, the body starts below
+    // it, as it does on paper for a long family name.
+    const QString nomAffiche = NomPersonne(11, p);
+    double etendue = 0;
+    for (const auto& [texte, mode] : {std::pair{p.nom(0), 0}, std::pair{p.nom(1), 0},
+                                      std::pair{nomAffiche, 1}, std::pair{nomAffiche, 2}}) {
+        etendue = std::max(etendue, EtendueLigneNom(s, texte, mode, false));
+    }
+    if (marge + etendue > page.geo.xEnTete - mx.l) {
+        s.CurrentY = std::max(s.CurrentY, page.geo.yEnTete + mx.h);
+    }
 
     // The names with the value of each letter.
     if (morale) {
@@ -333,11 +380,10 @@ bool DessinerEtudeNaissance(Page& page) {
 
     // Vowels above, consonants below, the letters between them.
     s.CurrentY += 0.75 * mx.h;
-    const QString nomAffiche = NomPersonne(11, p);
     LigneNom(page, bilan, 4, -1, 1, false, nomAffiche);
     if (morale) {
-        s.CurrentY -= 0.5 * mx.h;
-        if (papier) s.CurrentY += 0.5 * mx.h;
+        // Half a row up would set the letters on the vowel values; on the screen as on paper a
+        // company's consonant line starts right under them.
     } else {
         s.CurrentY += 0.5 * mx.h;
     }
@@ -439,7 +485,9 @@ bool DessinerEtudeNaissance(Page& page) {
             }
             y += hCase;
         }
-        yFin = s.CurrentY;
+        // The bottom of the grids, rather than the pen left on the last cell's text: the life
+        // line's labels then never touch the last row.
+        yFin = y;
         const double xInclusion = marge + 6 * lCase + mx.l;
         ImprimerA(s, xInclusion, yGrilles, u"Inclusion :"_qs);
         s.FontBold = true;
@@ -453,7 +501,7 @@ bool DessinerEtudeNaissance(Page& page) {
         }
         s.FontBold = false;
         xPyr = xInclusion + 3 * lCase + 4 * mx.l;
-        yFin = std::max(yFin, s.CurrentY);
+        yFin = std::max(yFin, yGrilles + mx.h + 3 * hCase);
     }
 
     // The two pyramids of the date, side by side.
@@ -477,7 +525,7 @@ bool DessinerEtudeNaissance(Page& page) {
     Pyramide(page, hP, zone, r.mois, r.jour, r.annee, real[0], real[1], real[2], real[3]);
     // The life line goes below whatever is lowest: with two rows of planes (simplified kind)
     // the pyramids reach further down than the grids.
-    yFin = std::max({yFin, basDefi, s.CurrentY - hP});
+    yFin = std::max({yFin, basDefi, s.CurrentY});
     page.geo.colonneX = marge;
 
     if (!morale) {
