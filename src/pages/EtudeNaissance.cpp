@@ -17,6 +17,7 @@ namespace zel {
 namespace {
 
 constexpr double TailleMinimale = 6.75;
+constexpr double TaillePlusPetite = 5;
 
 struct MesuresX {
     double h = 0;  // height of "X"
@@ -76,11 +77,21 @@ void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool 
     double taille = page.TaillePage();
     if (texte.size() > 37) taille = std::max(TailleMinimale, 0.9 * taille);
     s.FontSize = taille;
-    // Long names on a narrow page: the line is drawn smaller rather than across the frame.
+    // Long names on a narrow page: the line is drawn smaller rather than across the frame,
+    // below the usual smallest size if it must (two names of 50 letters on a sheet), yet never
+    // so small that it cannot be read.
     const double place = page.geo.cadreDroite - page.geo.colonneX;
-    while (taille > TailleMinimale && EtendueLigneNom(s, texte, mode, page.PageUnion()) > place) {
-        taille = std::max(TailleMinimale, taille - 0.25);
+    const double etendue = EtendueLigneNom(s, texte, mode, page.PageUnion());
+    if (etendue > place) {
+        // Widths grow with the size: one proportional step, then small ones for what the
+        // rounding of the font's metrics leaves over.
+        taille = std::max(TaillePlusPetite, taille * place / etendue);
         s.FontSize = taille;
+        while (taille > TaillePlusPetite &&
+               EtendueLigneNom(s, texte, mode, page.PageUnion()) > place) {
+            taille = std::max(TaillePlusPetite, taille - 0.25);
+            s.FontSize = taille;
+        }
     }
     const MesuresX x = Mesurer(s);
     const QString plie = SansAccents(texte);

@@ -147,6 +147,24 @@ TEST(EtudeNaissance, SelonLeGenreDePersonne) {
     EXPECT_EQ(longue.Texte(u"D"_qs)->taille, 9.5);
 }
 
+TEST(EtudeNaissance, NomsLongsSousLEnTeteEtPlusPetits) {
+    // Fifty letters reach the header: the body starts one row below it. The line that holds
+    // both names cannot fit the frame at any size the recorder knows: it goes down to 5 points.
+    const QString cinquante(50, u'W');
+    PageDessinee d(Personne(SaisieComplete, {cinquante, cinquante}, 15, 3, 1984));
+    const double sousEnTete = d.page->geo.yEnTete + 200;
+    for (const auto& e : d.s.elements) {
+        if (e.genre == ElementDessine::Texte && e.texte == u"W"_qs && e.gras) {
+            EXPECT_GE(e.y1, sousEnTete);
+            EXPECT_GE(e.taille, 5);
+        }
+    }
+    EXPECT_EQ(d.s.Trouver(u"W"_qs)->y1, sousEnTete);
+    // A short name stays at the top, beside the header.
+    PageDessinee court(Dupont());
+    EXPECT_EQ(court.Texte(u"J"_qs)->y1, court.page->geo.hautCorps);
+}
+
 TEST(EtudeNaissance, SansPersonneRienNEstDessine) {
     PageDessinee d(Person{});
     EXPECT_FALSE(d.dessinee);
