@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/Reductions.h"
+#include "persons/Contexte.h"
 #include "services/Dialogues.h"
 #include "services/Texte.h"
 
@@ -173,6 +174,20 @@ QString TexteReduction(long long valeur, int limite, bool pageUnion) {
         if (v <= limite || v < 10) break;
     }
     return t;
+}
+
+ParametresPage ParametresDuContexte(Contexte& ctx, Sortie sortie, GenrePage genre,
+                                    const QDate& aujourdhui) {
+    ParametresPage p;
+    p.sortie = sortie;
+    p.genre = genre;
+    p.personne = ctx.Personnes[0];
+    p.seconde = ctx.Personnes[1];
+    p.couleurs = CouleursDesPreferences(ctx.preferences);
+    p.aujourdhui = aujourdhui;
+    p.facteurForce = FacteurForce(ctx.ligneCommande);
+    p.dialogues = &ctx.dialogues;
+    return p;
 }
 
 // ---------------------------------------------------------------------------------------------

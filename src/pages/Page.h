@@ -110,6 +110,13 @@ struct ParametresPage {
     std::function<QString()> erreurCible;
 };
 
+class Contexte;
+// The parameters of a page the program draws: its two current persons, the colours of its
+// preferences, the "E=" of its command line and its dialogues. The caller adds the small
+// printing window and the target's error question when it prints.
+ParametresPage ParametresDuContexte(Contexte& ctx, Sortie sortie, GenrePage genre,
+                                    const QDate& aujourdhui);
+
 inline const QString TexteEnvoiImprimante = u"Données envoyées à l'imprimante..."_qs;
 
 class Page {

@@ -6,6 +6,7 @@
 
 #include "Commun.h"
 #include "pages/Page.h"
+#include "persons/Contexte.h"
 #include "services/DialoguesScriptes.h"
 
 namespace zel {
@@ -403,6 +404,25 @@ TEST(CouleursPage, DepuisLesPreferences) {
     page.DebutPage();
     EXPECT_EQ(s.DuGenre(ElementDessine::Trait)[0]->couleur, c.traits);
     EXPECT_EQ(s.Trouver(u"DUPONT"_qs)->couleur, c.texte);
+}
+
+TEST(ParametresPage, DuContexteDuProgramme) {
+    DialoguesScriptes dialogues;
+    Contexte ctx(dialogues);
+    ctx.Personnes[0] = Dupont();
+    ctx.Personnes[1] = Personne(SaisieSimplifiee, {u"DURAND"_qs, u"Marie"_qs}, 1, 1, 1990);
+    DefinirArguments(ctx, {u"e=0.5"_qs, u"dupont.num"_qs});
+    ctx.preferences.CouleurTraits = 255;
+    ctx.preferences.CouleurAccent2 = 0xFF0000;
+    const ParametresPage p =
+        ParametresDuContexte(ctx, Sortie::Papier, GenrePage::Union, QDate(2026, 12, 13));
+    EXPECT_EQ(p.sortie, Sortie::Papier);
+    EXPECT_EQ(p.genre, GenrePage::Union);
+    EXPECT_EQ(p.personne, ctx.Personnes[0]);
+    EXPECT_EQ(p.seconde, ctx.Personnes[1]);
+    EXPECT_EQ(p.facteurForce, 0.5);
+    EXPECT_EQ(p.couleurs.traits, QColor(255, 0, 0));
+    EXPECT_EQ(p.dialogues, &dialogues);
 }
 
 TEST(ImprimerTexte, ZoneCentreeColonneOuPlume) {
