@@ -502,12 +502,12 @@ bool DessinerEtudeNaissance(Page& page) {
         const double xInclusion = marge + 6 * lCase + mx.l;
         ImprimerA(s, xInclusion, yGrilles, u"Inclusion :"_qs);
         s.FontBold = true;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 1; c <= 3; ++c) {
-                page.DessinerCase(0,
-                                  QString::number(bilan.inclusion[static_cast<size_t>(3 * r + c)]),
-                                  xInclusion + (c - 1) * lCase, yGrilles + mx.h + r * hCase, lCase,
-                                  hCase, true, true, true, true, true);
+        for (size_t r = 0; r < 3; ++r) {
+            for (size_t c = 1; c <= 3; ++c) {
+                page.DessinerCase(0, QString::number(bilan.inclusion[3 * r + c]),
+                                  xInclusion + static_cast<double>(c - 1) * lCase,
+                                  yGrilles + mx.h + static_cast<double>(r) * hCase, lCase, hCase,
+                                  true, true, true, true, true);
             }
         }
         s.FontBold = false;

@@ -91,7 +91,7 @@ int Executer(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments[0].startsWith(u"--"_qs)) {
         return MauvaisArguments(u"indiquez la page à dessiner : naissance."_qs);
     }
-    const QString genre = arguments[0];
+    const QString& genre = arguments[0];
     if (genre != u"naissance"_qs) {
         return MauvaisArguments(u"page inconnue « "_qs + genre + u" » : attendu naissance."_qs);
     }
