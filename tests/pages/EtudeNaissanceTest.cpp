@@ -165,6 +165,17 @@ TEST(EtudeNaissance, NomsLongsSousLEnTeteEtPlusPetits) {
     EXPECT_EQ(court.Texte(u"J"_qs)->y1, court.page->geo.hautCorps);
 }
 
+TEST(EtudeNaissance, CheminDeVieMaitre) {
+    // 19/11/1970: 19111970 gives 29, then 11, read as 2 for the ages of the cycles.
+    PageDessinee d(Personne(SaisieComplete, {u"LEFEVRE"_qs, u"Anne"_qs}, 19, 11, 1970));
+    EXPECT_TRUE(d.Texte(u"11/2"_qs));
+    EXPECT_TRUE(d.Texte(u"34a"_qs));
+    EXPECT_TRUE(d.Texte(u"1996(26a)"_qs));
+    const auto* cv = d.Texte(u"Chemin de Vie :  [ 2 ] "_qs);
+    ASSERT_TRUE(cv);
+    EXPECT_EQ(Rangee(d.s, cv->y1, cv->x2), u" = 19111970 = 29 = 11 =  2"_qs);
+}
+
 TEST(EtudeNaissance, SansPersonneRienNEstDessine) {
     PageDessinee d(Person{});
     EXPECT_FALSE(d.dessinee);
