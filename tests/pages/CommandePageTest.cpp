@@ -114,10 +114,14 @@ TEST(CommandePage, ArgumentsRefusesEtEchecsSansFichierEcrit) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(374, ' '));
     }
-    const Resultat r = Zelnum({u"naissance"_qs, u"--personne"_qs, vide, u"--png"_qs, png});
-    EXPECT_EQ(r.statut, 1);
-    EXPECT_TRUE(r.erreur.contains(u"Introduire un Nouveau nom"_qs)) << r.erreur.toStdString();
-    EXPECT_FALSE(QFile::exists(png));
+    for (const QString& option : {u"--png"_qs, u"--pdf"_qs}) {
+        const Resultat r = Zelnum({u"naissance"_qs, u"--personne"_qs, vide, option, png});
+        EXPECT_EQ(r.statut, 1);
+        EXPECT_EQ(r.erreur,
+                  u"zelnum page : Introduire un Nouveau nom ou Ouvrir un thème "
+                  u"numérologique\n"_qs);
+        EXPECT_FALSE(QFile::exists(png));
+    }
 }
 
 }  // namespace

@@ -149,11 +149,14 @@ int Executer(const QStringList& arguments) {
         SurfaceImage surface(QSize(largeur, HauteurImage(largeur)), 96);
         parametres.sortie = Sortie::Ecran;
         Page page(surface, parametres);
-        if (!Dessiner(page)) return 1;
+        const bool dessinee = Dessiner(page);
+        // Image() also ends the painting: the picture must not go away while painted on.
+        const QImage& image = surface.Image();
+        if (!dessinee) return 1;
         QByteArray octets;
         QBuffer tampon(&octets);
         tampon.open(QIODevice::WriteOnly);
-        if (!surface.Image().save(&tampon, "PNG")) {
+        if (!image.save(&tampon, "PNG")) {
             Echec(u"l'image de la page n'a pas pu être encodée en PNG."_qs);
             return 1;
         }
