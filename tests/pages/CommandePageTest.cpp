@@ -122,6 +122,16 @@ TEST(CommandePage, ArgumentsRefusesEtEchecsSansFichierEcrit) {
                   u"numérologique\n"_qs);
         EXPECT_FALSE(QFile::exists(png));
     }
+    // An earlier picture stays as it was when the new page cannot be drawn.
+    {
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancienne image");
+    }
+    EXPECT_EQ(Zelnum({u"naissance"_qs, u"--personne"_qs, vide, u"--png"_qs, png}).statut, 1);
+    QFile ancienne(png);
+    ASSERT_TRUE(ancienne.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancienne.readAll(), QByteArray("ancienne image"));
 }
 
 }  // namespace
