@@ -1,0 +1,216 @@
+// zelnum page: draws a chart page of the first method for a person file, as a PNG picture with
+// the geometry of a screen of that width, or as an A4 PDF with the geometry of paper, through
+// the same drawing routines as the main window.
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "Commande.h"
+#include "pages/EtudeNaissance.h"
+#include "pages/Page.h"
+#include "persons/FichiersPersonne.h"
+#include "services/Dialogues.h"
+#include "services/FichierEntier.h"
+#include "surface/SurfacePeintre.h"
+
+namespace zel::cli {
+namespace {
+
+const QString Usage =
+    u"Usage : zelnum page naissance --personne FICHIER.num\n"
+    u"                 (--png IMAGE.png [--largeur PIXELS] | --pdf FICHIER.pdf)\n"
+    u"\n"
+    u"Dessine une page de la première méthode pour la personne du fichier :\n"
+    u"  naissance          l'étude de la naissance (« Etude générale » pour une société)\n"
+    u"\n"
+    u"  --personne FICHIER fichier de personne (.num) à lire\n"
+    u"  --png IMAGE        image PNG de la page telle que l'écran la montre\n"
+    u"  --largeur PIXELS   largeur de l'image, de 320 à 8000 pixels (par défaut 1280) ;\n"
+    u"                     elle choisit la taille des textes comme à l'écran\n"
+    u"  --pdf FICHIER      page A4 en PDF, telle que l'imprimante la reçoit (avec la zone\n"
+    u"                     « Commentaires : »)\n"
+    u"\n"
+    u"Le fichier de sortie est écrit en entier ou pas du tout. La date du jour figure dans\n"
+    u"l'en-tête.\n"
+    u"\n"
+    u"Statut : 0 page écrite, 1 fichier illisible ou impossible à écrire, 2 arguments\n"
+    u"incorrects.\n"_qs;
+
+const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs, u"--pdf"_qs};
+
+int MauvaisArguments(const QString& raison) {
+    return cli::MauvaisArguments(u"page"_qs, raison);
+}
+
+void Echec(const QString& raison) {
+    EcrireErreur(u"zelnum page : "_qs + raison + u"\n"_qs);
+}
+
+// What the page would show in a message box goes to standard error.
+class DialoguesConsole : public Dialogues {
+  public:
+    void message(const QString& texte, const QString&, Icone) override { Echec(texte); }
+    Reponse question(const QString& texte, const QString&, Boutons, Icone) override {
+        Echec(texte);
+        return Reponse::Annuler;
+    }
+    std::optional<QString> ouvrirFichier(const OptionsFichier&) override { return std::nullopt; }
+    std::optional<QString> enregistrerFichier(const OptionsFichier&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saisirTexte(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+// The picture is as high as a screen of that width is, in the usual 4 by 3 proportion.
+int HauteurImage(int largeur) {
+    return largeur * 3 / 4;
+}
+
+bool Dessiner(Page& page) {
+    return DessinerEtudeNaissance(page);
+}
+
+int EcrireSortie(const QString& sortie, const QByteArray& octets) {
+    const QString raison = EcrireFichierEntier(sortie, octets);
+    if (!raison.isEmpty()) {
+        Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs + raison);
+        return 1;
+    }
+    return 0;
+}
+
+int Executer(const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments[0].startsWith(u"--"_qs)) {
+        return MauvaisArguments(u"indiquez la page à dessiner : naissance."_qs);
+    }
+    const QString& genre = arguments[0];
+    if (genre != u"naissance"_qs) {
+        return MauvaisArguments(u"page inconnue « "_qs + genre + u" » : attendu naissance."_qs);
+    }
+    const std::optional<Options> lues = LireOptions(u"page"_qs, arguments.mid(1), OptionsConnues);
+    if (!lues) return 2;
+    Options options = *lues;
+    const auto donnee = [&options](const QString& o) { return options.count(o) > 0; };
+    if (!donnee(u"--personne"_qs)) {
+        return MauvaisArguments(u"le fichier de la personne (--personne FICHIER.num) manque."_qs);
+    }
+    if (donnee(u"--png"_qs) == donnee(u"--pdf"_qs)) {
+        return MauvaisArguments(
+            u"indiquez une sortie et une seule : --png IMAGE.png ou "
+            u"--pdf FICHIER.pdf."_qs);
+    }
+    const bool png = donnee(u"--png"_qs);
+    int largeur = 1280;
+    if (donnee(u"--largeur"_qs)) {
+        if (!png) return MauvaisArguments(u"--largeur ne s'emploie qu'avec --png."_qs);
+        bool ok = false;
+        largeur = options[u"--largeur"_qs].trimmed().toInt(&ok);
+        if (!ok || largeur < 320 || largeur > 8000) {
+            return MauvaisArguments(u"largeur « "_qs + options[u"--largeur"_qs] +
+                                    u" » invalide : un nombre entier de pixels de 320 à 8000."_qs);
+        }
+    }
+    const QString sortie = png ? options[u"--png"_qs] : options[u"--pdf"_qs];
+    if (sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier de sortie est vide."_qs);
+
+    const QString chemin = options[u"--personne"_qs];
+    Person personne;
+    QString erreur;
+    if (!LireFichierPersonne(chemin, personne, &erreur)) {
+        if (erreur.isEmpty()) {
+            erreur = QFileInfo(chemin).exists()
+                         ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
+                         : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
+        }
+        Echec(erreur);
+        return 1;
+    }
+    if (!QFileInfo(sortie).absoluteDir().exists()) {
+        Echec(u"le dossier de « "_qs + sortie + u" » n'existe pas."_qs);
+        return 1;
+    }
+
+    DialoguesConsole dialogues;
+    ParametresPage parametres;
+    parametres.genre = GenrePage::Naissance;
+    parametres.personne = personne;
+    parametres.aujourdhui = QDate::currentDate();
+    parametres.dialogues = &dialogues;
+
+    if (png) {
+        SurfaceImage surface(QSize(largeur, HauteurImage(largeur)), 96);
+        parametres.sortie = Sortie::Ecran;
+        Page page(surface, parametres);
+        const bool dessinee = Dessiner(page);
+        // Image() also ends the painting: the picture must not go away while painted on.
+        const QImage& image = surface.Image();
+        if (!dessinee) return 1;
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        if (!image.save(&tampon, "PNG")) {
+            Echec(u"l'image de la page n'a pas pu être encodée en PNG."_qs);
+            return 1;
+        }
+        return EcrireSortie(sortie, octets);
+    }
+
+    // The printer writes its file as it goes: it writes into a private folder, and the PDF is
+    // copied to its place only once it is complete.
+    QTemporaryDir dossier;
+    if (!dossier.isValid()) {
+        Echec(u"impossible de créer un dossier temporaire : "_qs + dossier.errorString());
+        return 1;
+    }
+    const QString temporaire = dossier.filePath(u"page.pdf"_qs);
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(temporaire);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setPageOrientation(QPageLayout::Portrait);
+    imprimante.setDocName(QFileInfo(sortie).completeBaseName());
+    bool prete = true;
+    {
+        SurfaceImprimante surface(imprimante);
+        prete = surface.EstPrete();
+        bool signale = false;
+        parametres.sortie = Sortie::Papier;
+        parametres.erreurCible = [&]() -> QString {
+            if (prete || signale) return {};
+            signale = true;
+            return u"l'imprimante PDF n'a pas pu être ouverte."_qs;
+        };
+        Page page(surface, parametres);
+        if (!Dessiner(page)) return 1;
+    }
+    QFile pdf(temporaire);
+    if (!prete || !pdf.open(QIODevice::ReadOnly) || pdf.size() <= 0) {
+        Echec(u"le PDF de la page n'a pas pu être produit."_qs);
+        return 1;
+    }
+    const QByteArray octets = pdf.readAll();
+    if (pdf.error() != QFileDevice::NoError) {
+        Echec(u"le PDF de la page n'a pas pu être relu : "_qs + pdf.errorString());
+        return 1;
+    }
+    return EcrireSortie(sortie, octets);
+}
+
+const EnregistrementCommande page({
+    u"page"_qs,
+    u"Dessine une page de la première méthode en PNG ou en PDF."_qs,
+    Usage,
+    Executer,
+    true,
+});
+
+}  // namespace
+}  // namespace zel::cli

@@ -1,0 +1,245 @@
+// The birth study page on the recording surface: what goes where, by kind of person, and a set
+// of awkward persons drawn without a crash, an endless loop or text outside the frame.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Commun.h"
+#include "pages/EtudeNaissance.h"
+#include "services/DialoguesScriptes.h"
+
+namespace zel {
+namespace {
+
+using essai::Dupont;
+using essai::Ecran;
+using essai::Parametres;
+using essai::Personne;
+using essai::Rangee;
+
+struct PageDessinee {
+    SurfaceEnregistree s;
+    DialoguesScriptes dialogues;
+    std::unique_ptr<Page> page;
+    bool dessinee = false;
+    PageDessinee(const Person& p, Sortie sortie = Sortie::Ecran, int pixels = 1034)
+        : s(sortie == Sortie::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
+        ParametresPage parametres = Parametres(sortie, GenrePage::Naissance, p);
+        parametres.dialogues = &dialogues;
+        page = std::make_unique<Page>(s, parametres);
+        dessinee = DessinerEtudeNaissance(*page);
+    }
+    const ElementDessine* Texte(const QString& t) const { return s.Trouver(t); }
+};
+
+TEST(EtudeNaissance, LignesDesNomsEtNombres) {
+    // Factor 1 at 1034 pixels: margins of 150 twips; recorder "X" is 100 by 200.
+    PageDessinee d(Dupont());
+    ASSERT_TRUE(d.dessinee);
+    const double marge = 150;
+    // The usual first name first, its letters in bold centred in cells of 1.25 "X", its values
+    // one row below at the left of the cells.
+    const auto* j = d.Texte(u"J"_qs);
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(j->gras);
+    EXPECT_EQ(j->x1, marge + 0.5 * 125 - 50);
+    EXPECT_EQ(j->y1, 150);
+    EXPECT_EQ(Rangee(d.s, 350, marge, 125, marge + 500),
+              u"1515"_qs);  // J E A N, then the reduction...
+    // ... which starts at cell 4 × 1.25 + 0.5 = 5.5: " = 12 =  3", the 3 circled (hot spot 2).
+    EXPECT_EQ(Rangee(d.s, 350, marge + 550, 100, 5000), u" = 12 =  3"_qs);
+    EXPECT_EQ(d.page->PointsChauds[2], QPoint(qRound(marge + 550 + 950), 450));
+    // The family name two rows lower, hot spot 1.
+    EXPECT_EQ(d.Texte(u"D"_qs)->y1, 550);
+    EXPECT_EQ(Rangee(d.s, 750, marge + 8 * 100, 100, 5000), u" = 27 =  9"_qs);
+    // The expression a quarter row below, from 3 "X" in, with its triangle.
+    EXPECT_EQ(d.Texte(u"Nombre d'Expression :"_qs)->x1, marge + 300);
+    EXPECT_EQ(d.Texte(u"Nombre d'Expression :"_qs)->y1, 950 + 50);
+    EXPECT_EQ(Rangee(d.s, 1000, marge + 300 + 2100, 100, 5000), u" = 39 = 12 =  3"_qs);
+    EXPECT_NE(d.page->PointsChauds[3], QPoint());
+
+    // The life path line as the page writes it for 15/3/1984.
+    const auto* cv = d.Texte(u"Chemin de Vie :  [ 4 ] "_qs);
+    ASSERT_TRUE(cv);
+    EXPECT_EQ(Rangee(d.s, cv->y1, cv->x2), u" = 15031984 = 31 =  4"_qs);
+    EXPECT_EQ(d.Texte(u"Nombre Cosmique : "_qs)->x1, cv->x1);
+    EXPECT_EQ(d.Texte(u"Les Initiales (JD) : "_qs)->x1, cv->x1);
+    // The challenges of the name in the first column: E/O 5 - 6, J/T 1 - 2.
+    EXPECT_TRUE(d.Texte(u"Défi des Voyelles (EO) : 5 - 6 "_qs));
+    EXPECT_TRUE(d.Texte(u"Défi des Consonnes (JT) : 1 - 2 "_qs));
+    EXPECT_TRUE(d.Texte(u"Défi de l'Expression : 1 + 1 "_qs));
+    EXPECT_EQ(d.Texte(u"Défi des Voyelles (EO) : 5 - 6 "_qs)->x1, marge);
+
+    // Every numbered hot spot of the page is set.
+    for (int point : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 23})
+        EXPECT_NE(d.page->PointsChauds[static_cast<size_t>(point)], QPoint()) << point;
+    EXPECT_EQ(d.page->PointsChauds[24], QPoint());
+}
+
+TEST(EtudeNaissance, GrillesPyramidesEtLigneDeVie) {
+    PageDessinee d(Dupont());
+    const auto* plans = d.Texte(u"Plans de l'Expression :"_qs);
+    ASSERT_TRUE(plans);
+    const double yGrilles = plans->y1;
+    // The inclusion grid one "X" right of the six columns of 4 "X".
+    EXPECT_EQ(d.Texte(u"Inclusion :"_qs)->x1, 150 + 6 * 400 + 100);
+    EXPECT_EQ(d.Texte(u"Inclusion :"_qs)->y1, yGrilles);
+    EXPECT_TRUE(d.Texte(u"Cré."_qs));
+    EXPECT_TRUE(d.Texte(u"Tot."_qs)->gras);
+    // The pyramids right of the inclusion grid, four "X" apart.
+    const double xPyr = 150 + 6 * 400 + 100 + 1200 + 400;
+    EXPECT_EQ(d.Texte(u"Défi :"_qs)->x1, xPyr);
+    const double wPyr = 19 * 100;  // "Réalisation :xxxxxx"
+    EXPECT_EQ(d.Texte(u"Réalisation :"_qs)->x1, xPyr + wPyr);
+    EXPECT_EQ(d.Texte(u"Réalisation :"_qs)->y1, yGrilles);
+
+    // The life line: the two cycle ends of life path 4 at 24 and 60, labelled with their year.
+    ASSERT_TRUE(d.Texte(u"2008(24a)"_qs));
+    ASSERT_TRUE(d.Texte(u"2044(60a)"_qs));
+    const double x0 = 150 + wPyr, L = 5400;
+    EXPECT_EQ(d.Texte(u"2008(24a)"_qs)->x1, x0 + 24.0 / 81 * L - 450);
+    // The realisations end at 32, 41 and 50.
+    EXPECT_TRUE(d.Texte(u"32a"_qs));
+    EXPECT_TRUE(d.Texte(u"2016"_qs));
+    EXPECT_TRUE(d.Texte(u"50a"_qs));
+    // The CV box holds the life path.
+    const auto* cv = d.Texte(u"CV"_qs);
+    ASSERT_TRUE(cv);
+    EXPECT_EQ(cv->x1, x0 + L / 2 - 350);  // "CV  4  " is 7 characters
+    EXPECT_NE(d.page->PointsChauds[23], QPoint());
+    // "Cycle :" ends one "X" left of the line.
+    EXPECT_EQ(d.Texte(u"Cycle :"_qs)->x2, x0 - 100);
+    // The age scale from 0 to 81.
+    EXPECT_TRUE(d.Texte(u"81"_qs));
+}
+
+TEST(EtudeNaissance, SelonLeGenreDePersonne) {
+    // A company: one name line with its triangle, no expression line, no initials, no grids,
+    // no life line, and the boxed total essence under the realisation pyramid.
+    PageDessinee societe(Personne(SaisieMorale, {u"ACME SARL"_qs}, 1, 2, 2003));
+    ASSERT_TRUE(societe.dessinee);
+    EXPECT_TRUE(societe.Texte(u"Etude générale"_qs));
+    EXPECT_FALSE(societe.Texte(u"Nombre d'Expression :"_qs));
+    EXPECT_FALSE(societe.Texte(u"Plans de l'Expression :"_qs));
+    EXPECT_FALSE(societe.Texte(u"CV"_qs));
+    EXPECT_FALSE(societe.Texte(u"Les Initiales (A) : "_qs));
+    EXPECT_TRUE(societe.Texte(u"Nombre Cosmique : "_qs));
+    EXPECT_NE(societe.page->PointsChauds[3], QPoint());
+    EXPECT_NE(societe.page->PointsChauds[24], QPoint());
+    EXPECT_EQ(societe.page->PointsChauds[1], QPoint());
+
+    // The simplified kind: first vowels in place of the challenges, two rows of planes.
+    PageDessinee simple(Personne(SaisieSimplifiee, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984));
+    EXPECT_TRUE(simple.Texte(u"Voyelle prénom : E "_qs));
+    EXPECT_TRUE(simple.Texte(u"Voyelle nom : U "_qs));
+    EXPECT_FALSE(simple.Texte(u"Défi des Voyelles (EO) : 5 - 6 "_qs));
+    EXPECT_FALSE(simple.Texte(u"Cré."_qs));
+    EXPECT_TRUE(simple.Texte(u"Tot."_qs));
+    EXPECT_TRUE(simple.Texte(u"CV"_qs));
+
+    // A first name of 38 characters is drawn at 90 % of the page size, the family name not.
+    PageDessinee longue(Personne(SaisieComplete, {u"DUPONT"_qs, QString(38, u'B')}, 15, 3, 1984));
+    for (const auto& e : longue.s.elements) {
+        if (e.texte == u"B"_qs) {
+            EXPECT_NEAR(e.taille, 0.9 * 9.5, 1e-9);
+        }
+    }
+    EXPECT_EQ(longue.Texte(u"D"_qs)->taille, 9.5);
+}
+
+TEST(EtudeNaissance, NomsLongsSousLEnTeteEtPlusPetits) {
+    // Fifty letters reach the header: the body starts one row below it. The line that holds
+    // both names cannot fit the frame at any size the recorder knows: it goes down to 5 points.
+    const QString cinquante(50, u'W');
+    PageDessinee d(Personne(SaisieComplete, {cinquante, cinquante}, 15, 3, 1984));
+    const double sousEnTete = d.page->geo.yEnTete + 200;
+    for (const auto& e : d.s.elements) {
+        if (e.genre == ElementDessine::Texte && e.texte == u"W"_qs && e.gras) {
+            EXPECT_GE(e.y1, sousEnTete);
+            EXPECT_GE(e.taille, 5);
+        }
+    }
+    EXPECT_EQ(d.s.Trouver(u"W"_qs)->y1, sousEnTete);
+    // A short name stays at the top, beside the header.
+    PageDessinee court(Dupont());
+    EXPECT_EQ(court.Texte(u"J"_qs)->y1, court.page->geo.hautCorps);
+}
+
+TEST(EtudeNaissance, CheminDeVieMaitre) {
+    // 19/11/1970: 19111970 gives 29, then 11, read as 2 for the ages of the cycles.
+    PageDessinee d(Personne(SaisieComplete, {u"LEFEVRE"_qs, u"Anne"_qs}, 19, 11, 1970));
+    EXPECT_TRUE(d.Texte(u"11/2"_qs));
+    EXPECT_TRUE(d.Texte(u"34a"_qs));
+    EXPECT_TRUE(d.Texte(u"1996(26a)"_qs));
+    const auto* cv = d.Texte(u"Chemin de Vie :  [ 2 ] "_qs);
+    ASSERT_TRUE(cv);
+    EXPECT_EQ(Rangee(d.s, cv->y1, cv->x2), u" = 19111970 = 29 = 11 =  2"_qs);
+}
+
+TEST(EtudeNaissance, SansPersonneRienNEstDessine) {
+    PageDessinee d(Person{});
+    EXPECT_FALSE(d.dessinee);
+    EXPECT_EQ(d.dialogues.messages(), QStringList{MessageAucunePersonne});
+    EXPECT_TRUE(d.s.elements.empty());
+}
+
+TEST(EtudeNaissance, SurPapier) {
+    PageDessinee d(Dupont(), Sortie::Papier);
+    ASSERT_TRUE(d.dessinee);
+    EXPECT_TRUE(d.Texte(u"Commentaires :"_qs));
+    EXPECT_EQ(d.s.DuGenre(ElementDessine::FinDocument).size(), 1u);
+    // The first name line is followed by half a row more than on the screen.
+    EXPECT_EQ(d.Texte(u"D"_qs)->y1 - d.Texte(u"J"_qs)->y1, 500);
+    // Lines are black on paper.
+    for (const auto* t : d.s.DuGenre(ElementDessine::Trait)) {
+        if (t->couleur != CouleursPage().texte && t->couleur != CouleursPage().accent &&
+            t->couleur != CouleursPage().accent2)
+            ADD_FAILURE() << "trait de couleur " << t->couleur.name().toStdString();
+    }
+}
+
+TEST(EtudeNaissance, PersonnesDifficiles) {
+    constexpr int16_t min16 = std::numeric_limits<int16_t>::min();
+    constexpr int16_t max16 = std::numeric_limits<int16_t>::max();
+    const QString cinquante = QString(50, u'W');
+    const QString accents = u"Éléonore-Françoise d'Aÿ"_qs;
+    Person avantNaissance = Dupont();
+    avantNaissance.AnneePrevision = 1900;
+    Person loinApres = Dupont();
+    loinApres.AnneePrevision = max16;
+    const Person personnes[] = {
+        Dupont(),
+        Personne(SaisieMorale, {u"ACME"_qs}, 1, 1, 2000),
+        Personne(SaisieSimplifiee, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984),
+        Personne(SaisieTousPrenoms, {u"DUPONT"_qs, u"Jean"_qs, u"Paul"_qs}, 15, 3, 1984),
+        Personne(5, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984),
+        Personne(-7, {u"DUPONT"_qs}, 15, 3, 1984),
+        avantNaissance,
+        loinApres,
+        Personne(SaisieComplete, {cinquante, cinquante, cinquante}, 29, 2, 2000),
+        Personne(SaisieMorale, {cinquante}, 31, 12, 9999),
+        Personne(SaisieComplete, {u"DUPONT"_qs, QString()}, 1, 1, 1),
+        Personne(SaisieSimplifiee, {u"X"_qs, u"  "_qs}, 0, 0, 0),
+        Personne(SaisieComplete, {accents, u"Zoë"_qs}, min16, min16, min16),
+        Personne(SaisieComplete, {u"1234 *"_qs, u"***"_qs}, max16, max16, max16),
+        Personne(SaisieMorale, {u"B"_qs}, max16, min16, max16),
+    };
+    for (const Person& p : personnes) {
+        for (Sortie sortie : {Sortie::Ecran, Sortie::Papier}) {
+            PageDessinee d(p, sortie, 1280);
+            SCOPED_TRACE(NomPersonne(0, p).toStdString() + " type " + std::to_string(p.TypeSaisie) +
+                         (sortie == Sortie::Papier ? " papier" : ""));
+            ASSERT_TRUE(d.dessinee);
+            EXPECT_TRUE(d.dialogues.messages().isEmpty());
+            // Nothing starts left of the frame or above it.
+            for (const auto& e : d.s.elements) {
+                if (e.genre != ElementDessine::Texte) continue;
+                EXPECT_GE(e.x1, d.page->geo.cadreGauche) << e.texte.toStdString();
+                EXPECT_GE(e.y1, d.page->geo.cadreHaut) << e.texte.toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zel
