@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "interpretation/impression/ImpressionTexte.h"
-#include "surface/SurfaceEnregistree.h"
+#include "support/SurfaceEnregistree.h"
 
 namespace {
 

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         parametres.aujourdhui = QDate(2026, 12, 13);
         SurfaceImage image(QSize(1920, 1440), 96);
         const double ecran = Mediane(Mesurer(repetitions, [&] {
-            parametres.sortie = Sortie::Ecran;
+            parametres.sortie = Support::Ecran;
             Page page(image, parametres);
             DessinerEtudeNaissance(page);
             // The picture as the window shows it: the painter hands its drawing over.
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
             imprimante.setOutputFileName(dossier.filePath(u"page.pdf"_qs));
             imprimante.setPageSize(QPageSize(QPageSize::A4));
             SurfaceImprimante surface(imprimante);
-            parametres.sortie = Sortie::Papier;
+            parametres.sortie = Support::Papier;
             Page page(surface, parametres);
             DessinerEtudeNaissance(page);
         }));

@@ -20,12 +20,22 @@ void BilanNom::effacerLettresNotees() {
     lettresConsonnes = u"  "_qs;
 }
 
+namespace {
+
+// Field -1 (the whole name) is kept first; any other number falls on the nearest field.
+size_t RangChamp(int i) {
+    const int rang = std::clamp(i, -1, 6) + 1;
+    return static_cast<size_t>(rang);
+}
+
+}  // namespace
+
 SommesChamp& BilanNom::champ(int i) {
-    return champs[static_cast<size_t>(std::clamp(i, -1, 6) + 1)];
+    return champs[RangChamp(i)];
 }
 
 const SommesChamp& BilanNom::champ(int i) const {
-    return champs[static_cast<size_t>(std::clamp(i, -1, 6) + 1)];
+    return champs[RangChamp(i)];
 }
 
 int DernierChampAnalyse(int typeSaisie) {

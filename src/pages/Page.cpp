@@ -72,13 +72,13 @@ double TaillePage(double facteurEchelle) {
     return std::max(TailleMinimale, 9.5 * facteurEchelle);
 }
 
-GeometriePage CalculerGeometrie(Sortie sortie, double largeur, double hauteur, double largeurPixels,
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
                                 std::optional<double> facteurForce) {
     GeometriePage g;
     g.largeur = largeur;
     g.hauteur = hauteur;
     g.colonneX = 0;
-    if (sortie == Sortie::Ecran) {
+    if (sortie == Support::Ecran) {
         g.facteurEchelle = facteurForce.value_or(FacteurEchelleEcran(largeurPixels));
         g.margeGauche = g.margeHaut = g.margeBas = 150 * g.facteurEchelle;
         g.margeDroite = 250 * g.facteurEchelle;
@@ -176,7 +176,7 @@ QString TexteReduction(long long valeur, int limite, bool pageUnion) {
     return t;
 }
 
-ParametresPage ParametresDuContexte(Contexte& ctx, Sortie sortie, GenrePage genre,
+ParametresPage ParametresDuContexte(Contexte& ctx, Support sortie, GenrePage genre,
                                     const QDate& aujourdhui) {
     ParametresPage p;
     p.sortie = sortie;

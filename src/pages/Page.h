@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "persons/Person.h"
+#include "persons/fiche/Person.h"
 #include "persons/Preferences.h"
 #include "surface/PageSurface.h"
 
@@ -34,7 +34,8 @@ enum class GenrePage {
     MoisJours = 6,
 };
 
-enum class Sortie { Ecran, Papier };
+// What a page is drawn on: the screen picture or the paper (a printer or a PDF).
+enum class Support { Ecran, Papier };
 
 // The four colours of a page.
 struct CouleursPage {
@@ -72,7 +73,7 @@ std::optional<double> FacteurForce(const QString& ligneCommande);
 // The whole geometry of a page on a target of that size (twips), without drawing. On the
 // screen `largeurPixels` chooses the factor unless `facteurForce` is given; on paper the
 // factor is always 1.
-GeometriePage CalculerGeometrie(Sortie sortie, double largeur, double hauteur, double largeurPixels,
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
                                 std::optional<double> facteurForce);
 // The font size of page texts and numbers: 9.5 points at factor 1, never below 6.75.
 double TaillePage(double facteurEchelle);
@@ -94,7 +95,7 @@ QString TexteReduction(long long valeur, int limite, bool pageUnion);
 
 // Everything a page needs to know besides its numbers.
 struct ParametresPage {
-    Sortie sortie = Sortie::Ecran;
+    Support sortie = Support::Ecran;
     GenrePage genre = GenrePage::Naissance;
     Person personne;  // Personnes[0]
     Person seconde;   // Personnes[1], for the union page
@@ -114,7 +115,7 @@ class Contexte;
 // The parameters of a page the program draws: its two current persons, the colours of its
 // preferences, the "E=" of its command line and its dialogues. The caller adds the small
 // printing window and the target's error question when it prints.
-ParametresPage ParametresDuContexte(Contexte& ctx, Sortie sortie, GenrePage genre,
+ParametresPage ParametresDuContexte(Contexte& ctx, Support sortie, GenrePage genre,
                                     const QDate& aujourdhui);
 
 inline const QString TexteEnvoiImprimante = u"Données envoyées à l'imprimante..."_qs;
@@ -130,7 +131,7 @@ class Page {
     // Centres of the numbers of the screen page (whole twips), [1..40]; (0, 0) when unset.
     std::array<QPoint, 41> PointsChauds{};
 
-    bool SurPapier() const { return parametres.sortie == Sortie::Papier; }
+    bool SurPapier() const { return parametres.sortie == Support::Papier; }
     bool PageUnion() const { return parametres.genre == GenrePage::Union; }
     double TaillePage() const;
 

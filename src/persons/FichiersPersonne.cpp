@@ -45,7 +45,7 @@ QString RaisonNonEnregistrable(const Person& personne) {
 // file edited by hand) is taken in the data folder: never in whatever the working directory
 // happens to be. Empty when there is no data folder to take it in.
 QString CheminPersonne(const Contexte& ctx, const QString& dossier, const QString& fichier) {
-    const QString chemin = dossier + fichier;
+    QString chemin = dossier + fichier;
     if (QDir::isAbsolutePath(chemin)) return chemin;
     if (ctx.dossiers.DossierDonnees.isEmpty()) return {};
     return AjouterBarre(ctx.dossiers.DossierDonnees) + chemin;

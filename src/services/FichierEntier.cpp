@@ -17,7 +17,7 @@ QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets) {
     }
     errno = 0;
     if (f.write(octets) != octets.size()) {
-        const QString raison = RaisonFichier(f, true, errno);
+        QString raison = RaisonFichier(f, true, errno);
         f.cancelWriting();
         return raison;
     }

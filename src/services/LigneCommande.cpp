@@ -13,7 +13,7 @@ QString SansGuillemets(const QString& argument) {
 
 QString FichierPersonneDesArguments(const QStringList& arguments) {
     for (const QString& brut : arguments) {
-        const QString a = SansGuillemets(brut);
+        QString a = SansGuillemets(brut);
         if (a.size() > 4 && a.endsWith(u".num"_qs, Qt::CaseInsensitive)) return a;
     }
     return {};

@@ -37,7 +37,7 @@ QString CheminAppli(const QString& programme, const Dossiers& dossiers) {
 
 QString PremierProgrammeInstalle(const QStringList& programmes, const Dossiers& dossiers) {
     for (const QString& p : programmes) {
-        const QString chemin = CheminAppli(p, dossiers);
+        QString chemin = CheminAppli(p, dossiers);
         if (!chemin.isEmpty()) return chemin;
     }
     return {};

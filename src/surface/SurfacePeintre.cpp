@@ -177,6 +177,10 @@ SurfaceImage::SurfaceImage(QSize taillePixels, double dpi) {
     Commencer(&image);
 }
 
+SurfaceImage::~SurfaceImage() {
+    if (peintre.isActive()) peintre.end();
+}
+
 bool SurfaceImage::Actif() {
     // A picture can be drawn on again after EndDoc: painting simply resumes.
     if (!peintre.isActive()) {

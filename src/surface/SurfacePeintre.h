@@ -68,6 +68,8 @@ class SurfaceImage : public SurfacePeintre {
   public:
     // taillePixels: the picture's size; dpi: the screen's dots per inch.
     explicit SurfaceImage(QSize taillePixels, double dpi = 96);
+    // The painter ends here, while the picture it paints on still exists.
+    ~SurfaceImage() override;
 
     const QImage& Image();
     // A new picture of that size, white; the font and pen state are kept.

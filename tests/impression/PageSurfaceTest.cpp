@@ -91,4 +91,26 @@ TEST(SurfaceImage, TwipsEnPointsSelonLaResolution) {
 }
 
 }  // namespace
+
+namespace {
+QStringList gAvertissements;
+void NoterAvertissement(QtMsgType, const QMessageLogContext&, const QString& message) {
+    gAvertissements << message;
+}
+}  // namespace
+
+// A picture dropped while its painter is still drawing (a page closed mid-way) ends the
+// painter first: Qt complains on standard error otherwise.
+TEST(SurfaceImage, DetruiteEnCoursDeDessinSansPlainte) {
+    gAvertissements.clear();
+    const QtMessageHandler ancien = qInstallMessageHandler(NoterAvertissement);
+    {
+        SurfaceImage s(QSize(200, 100), 96);
+        s.Line(0, 0, 500, 500);
+        s.Print(u"Texte"_qs);
+    }
+    qInstallMessageHandler(ancien);
+    EXPECT_TRUE(gAvertissements.isEmpty()) << gAvertissements.join(u'\n').toStdString();
+}
+
 }  // namespace zel

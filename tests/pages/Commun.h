@@ -9,8 +9,8 @@
 #include <map>
 
 #include "pages/Page.h"
-#include "persons/Person.h"
-#include "surface/SurfaceEnregistree.h"
+#include "persons/fiche/Person.h"
+#include "support/SurfaceEnregistree.h"
 
 namespace zel::essai {
 
@@ -42,7 +42,7 @@ inline FeuilleEnregistree Ecran(int pixels) {
     return f;
 }
 
-inline ParametresPage Parametres(Sortie sortie, GenrePage genre, const Person& p,
+inline ParametresPage Parametres(Support sortie, GenrePage genre, const Person& p,
                                  const Person& seconde = {}) {
     ParametresPage r;
     r.sortie = sortie;

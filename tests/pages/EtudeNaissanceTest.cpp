@@ -6,7 +6,7 @@
 
 #include "Commun.h"
 #include "pages/EtudeNaissance.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 
 namespace zel {
 namespace {
@@ -22,8 +22,8 @@ struct PageDessinee {
     DialoguesScriptes dialogues;
     std::unique_ptr<Page> page;
     bool dessinee = false;
-    PageDessinee(const Person& p, Sortie sortie = Sortie::Ecran, int pixels = 1034)
-        : s(sortie == Sortie::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
+    PageDessinee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
+        : s(sortie == Support::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
         ParametresPage parametres = Parametres(sortie, GenrePage::Naissance, p);
         parametres.dialogues = &dialogues;
         page = std::make_unique<Page>(s, parametres);
@@ -184,7 +184,7 @@ TEST(EtudeNaissance, SansPersonneRienNEstDessine) {
 }
 
 TEST(EtudeNaissance, SurPapier) {
-    PageDessinee d(Dupont(), Sortie::Papier);
+    PageDessinee d(Dupont(), Support::Papier);
     ASSERT_TRUE(d.dessinee);
     EXPECT_TRUE(d.Texte(u"Commentaires :"_qs));
     EXPECT_EQ(d.s.DuGenre(ElementDessine::FinDocument).size(), 1u);
@@ -225,10 +225,10 @@ TEST(EtudeNaissance, PersonnesDifficiles) {
         Personne(SaisieMorale, {u"B"_qs}, max16, min16, max16),
     };
     for (const Person& p : personnes) {
-        for (Sortie sortie : {Sortie::Ecran, Sortie::Papier}) {
+        for (Support sortie : {Support::Ecran, Support::Papier}) {
             PageDessinee d(p, sortie, 1280);
             SCOPED_TRACE(NomPersonne(0, p).toStdString() + " type " + std::to_string(p.TypeSaisie) +
-                         (sortie == Sortie::Papier ? " papier" : ""));
+                         (sortie == Support::Papier ? " papier" : ""));
             ASSERT_TRUE(d.dessinee);
             EXPECT_TRUE(d.dialogues.messages().isEmpty());
             // Nothing starts left of the frame or above it.

@@ -7,7 +7,7 @@
 #include "Commun.h"
 #include "pages/Page.h"
 #include "persons/Contexte.h"
-#include "services/DialoguesScriptes.h"
+#include "support/DialoguesScriptes.h"
 
 namespace zel {
 namespace {
@@ -29,7 +29,7 @@ TEST(GeometriePage, FacteurSelonLaLargeurDeLImage) {
     for (const auto& [pixels, facteur, gauche, droite, taille] :
          {std::tuple{1034, 1.0, 150.0, 250.0, 95.0 / 9}, {1035, 1.125, 168.75, 281.25, 11.875}}) {
         SurfaceEnregistree s(Ecran(pixels));
-        Page page(s, Parametres(Sortie::Ecran, GenrePage::Naissance, Dupont()));
+        Page page(s, Parametres(Support::Ecran, GenrePage::Naissance, Dupont()));
         page.DebutPage();
         EXPECT_EQ(page.geo.facteurEchelle, facteur);
         EXPECT_EQ(page.geo.margeGauche, gauche);
@@ -50,11 +50,11 @@ TEST(GeometriePage, FacteurForceParLaLigneDeCommande) {
     EXPECT_FALSE(FacteurForce(u"E=abc"_qs));
     EXPECT_FALSE(FacteurForce(u"E=0"_qs));
 
-    const GeometriePage ecran = CalculerGeometrie(Sortie::Ecran, 19200, 14400, 1280, 0.5);
+    const GeometriePage ecran = CalculerGeometrie(Support::Ecran, 19200, 14400, 1280, 0.5);
     EXPECT_EQ(ecran.facteurEchelle, 0.5);
     EXPECT_EQ(ecran.tailleBase, 6.75);
     EXPECT_EQ(ecran.margeDroite, 125);
-    const GeometriePage papier = CalculerGeometrie(Sortie::Papier, 10000, 20000, 0, 0.5);
+    const GeometriePage papier = CalculerGeometrie(Support::Papier, 10000, 20000, 0, 0.5);
     EXPECT_EQ(papier.facteurEchelle, 1);
     EXPECT_DOUBLE_EQ(papier.margeGauche, 700);
     EXPECT_DOUBLE_EQ(papier.margeDroite, 400);
@@ -65,7 +65,7 @@ TEST(GeometriePage, FacteurForceParLaLigneDeCommande) {
 struct Reduction {
     SurfaceEnregistree s{Ecran(1280)};
     Page page;
-    explicit Reduction(Sortie sortie = Sortie::Ecran, GenrePage genre = GenrePage::Naissance)
+    explicit Reduction(Support sortie = Support::Ecran, GenrePage genre = GenrePage::Naissance)
         : page(s, Parametres(sortie, genre, Dupont())) {
         page.geo.facteurEchelle = 1;
     }
@@ -125,7 +125,7 @@ TEST(AfficherReduction, TextesEtStylesDesEtapes) {
     EXPECT_FALSE(point25.Chiffre(8)->souligne);
 
     // The union page writes " =" without the blank after it.
-    Reduction unionPage(Sortie::Ecran, GenrePage::Union);
+    Reduction unionPage(Support::Ecran, GenrePage::Union);
     unionPage.Dessiner(0, 38, 9, -2);
     EXPECT_EQ(Rangee(unionPage.s, 1000, 0), u" =38 =11 = 2"_qs);
 }
@@ -135,7 +135,7 @@ TEST(AfficherReduction, MarquesAutourDeLaValeurFinale) {
     // " =  7": the 7 is in cell 4, so its centre is 4.5 cells from the start.
     const double x = 450, y = 1100;
     const CouleursPage couleurs;
-    const auto dessiner = [](int marque, Sortie sortie = Sortie::Ecran) {
+    const auto dessiner = [](int marque, Support sortie = Support::Ecran) {
         auto r = std::make_unique<Reduction>(sortie);
         r->Dessiner(4, 7, 9, marque);
         return r;
@@ -187,7 +187,7 @@ TEST(AfficherReduction, MarquesAutourDeLaValeurFinale) {
     }
     // On paper a circle or a box gets its value printed once more in bold, centred on it.
     for (int marque : {0, 1, 2, 3}) {
-        auto r = dessiner(marque, Sortie::Papier);
+        auto r = dessiner(marque, Support::Papier);
         int septs = 0;
         for (const auto* e : r->s.Textes(1)) {
             if (e->texte != u"7"_qs) continue;
@@ -205,7 +205,7 @@ TEST(AfficherReduction, MarquesAutourDeLaValeurFinale) {
 TEST(DessinerCase, RetrecitSixFoisAuPlusEtJamaisSous675) {
     const auto tailleImprimee = [](double tailleAvant) {
         SurfaceEnregistree s;
-        Page page(s, Parametres(Sortie::Ecran, GenrePage::Naissance, Dupont()));
+        Page page(s, Parametres(Support::Ecran, GenrePage::Naissance, Dupont()));
         s.FontSize = tailleAvant;
         // The recorder's characters never get narrower: the text always overflows.
         page.DessinerCase(0, u"un texte trop long"_qs, 1000, 1000, 400, 260, true, true, true, true,
@@ -220,7 +220,7 @@ TEST(DessinerCase, RetrecitSixFoisAuPlusEtJamaisSous675) {
 
     // A given size is set and kept; 11 and 22 alone are underlined; the text is centred.
     SurfaceEnregistree s;
-    Page page(s, Parametres(Sortie::Ecran, GenrePage::Naissance, Dupont()));
+    Page page(s, Parametres(Support::Ecran, GenrePage::Naissance, Dupont()));
     page.DessinerCase(12, u"11 x 22"_qs, 1000, 1000, 900, 260, false, true, false, false, true);
     EXPECT_EQ(s.FontSize, 12);
     EXPECT_TRUE(s.Trouver(u"11"_qs)->souligne);
@@ -288,7 +288,7 @@ TEST(EnTetePage, LignesSelonLaPageEtLeGenre) {
 
 TEST(EnTetePage, AligneADroiteEtRepousseLeCorpsSurPapier) {
     SurfaceEnregistree ecran(Ecran(1280));
-    Page page(ecran, Parametres(Sortie::Ecran, GenrePage::Naissance, Dupont()));
+    Page page(ecran, Parametres(Support::Ecran, GenrePage::Naissance, Dupont()));
     page.DebutPage();
     const auto* titre = ecran.Trouver(u"Etude de la Naissance"_qs);
     ASSERT_TRUE(titre);
@@ -308,7 +308,7 @@ TEST(EnTetePage, AligneADroiteEtRepousseLeCorpsSurPapier) {
         SurfaceEnregistree s;
         const Person p =
             Personne(SaisieComplete, {QString(longueur, u'A'), u"Jean"_qs}, 15, 3, 1984);
-        Page papier(s, Parametres(Sortie::Papier, genre, p, Dupont()));
+        Page papier(s, Parametres(Support::Papier, genre, p, Dupont()));
         papier.DebutPage();
         const double attendu = !pousse                             ? papier.geo.margeHaut
                                : genre == GenrePage::CyclesLettres ? papier.geo.yEnTete
@@ -317,7 +317,7 @@ TEST(EnTetePage, AligneADroiteEtRepousseLeCorpsSurPapier) {
     }
     // On the screen the body always starts at the top margin.
     SurfaceEnregistree s(Ecran(1280));
-    Page long31(s, Parametres(Sortie::Ecran, GenrePage::Naissance,
+    Page long31(s, Parametres(Support::Ecran, GenrePage::Naissance,
                               Personne(SaisieComplete, {QString(31, u'A')}, 1, 1, 2000)));
     long31.DebutPage();
     EXPECT_EQ(long31.geo.hautCorps, long31.geo.margeHaut);
@@ -325,13 +325,13 @@ TEST(EnTetePage, AligneADroiteEtRepousseLeCorpsSurPapier) {
 
 TEST(FinPage, CommentairesSurPapierPourNaissanceAnneeEtUnion) {
     for (const auto& [sortie, genre, zone] :
-         {std::tuple{Sortie::Papier, GenrePage::Naissance, true},
-          {Sortie::Papier, GenrePage::Annee, true},
-          {Sortie::Papier, GenrePage::Union, true},
-          {Sortie::Papier, GenrePage::CyclesLettres, false},
-          {Sortie::Papier, GenrePage::AnneeParAnnee, false},
-          {Sortie::Papier, GenrePage::MoisJours, false},
-          {Sortie::Ecran, GenrePage::Naissance, false}}) {
+         {std::tuple{Support::Papier, GenrePage::Naissance, true},
+          {Support::Papier, GenrePage::Annee, true},
+          {Support::Papier, GenrePage::Union, true},
+          {Support::Papier, GenrePage::CyclesLettres, false},
+          {Support::Papier, GenrePage::AnneeParAnnee, false},
+          {Support::Papier, GenrePage::MoisJours, false},
+          {Support::Ecran, GenrePage::Naissance, false}}) {
         SurfaceEnregistree s;
         QStringList fenetre;
         ParametresPage parametres = Parametres(sortie, genre, Dupont(), Dupont());
@@ -342,7 +342,7 @@ TEST(FinPage, CommentairesSurPapierPourNaissanceAnneeEtUnion) {
         page.FinPage();
         const auto* libelle = s.Trouver(u"Commentaires :"_qs);
         EXPECT_EQ(libelle != nullptr, zone) << static_cast<int>(genre);
-        const bool papier = sortie == Sortie::Papier;
+        const bool papier = sortie == Support::Papier;
         EXPECT_EQ(s.DuGenre(ElementDessine::FinDocument).size(), papier ? 1u : 0u);
         EXPECT_EQ(fenetre, papier ? (QStringList{TexteEnvoiImprimante, QString()}) : QStringList());
         if (!libelle) continue;
@@ -369,7 +369,7 @@ TEST(FinPage, CommentairesSurPapierPourNaissanceAnneeEtUnion) {
 TEST(FinPage, ErreurDImprimanteMontreeEtFinDeDocumentQuandMeme) {
     SurfaceEnregistree s;
     DialoguesScriptes dialogues;
-    ParametresPage parametres = Parametres(Sortie::Papier, GenrePage::Naissance, Dupont());
+    ParametresPage parametres = Parametres(Support::Papier, GenrePage::Naissance, Dupont());
     parametres.dialogues = &dialogues;
     int appels = 0;
     parametres.erreurCible = [&]() -> QString {
@@ -398,7 +398,7 @@ TEST(CouleursPage, DepuisLesPreferences) {
 
     // The page draws with them: the frame in the line colour, the text in the text colour.
     SurfaceEnregistree s;
-    ParametresPage parametres = Parametres(Sortie::Ecran, GenrePage::Naissance, Dupont());
+    ParametresPage parametres = Parametres(Support::Ecran, GenrePage::Naissance, Dupont());
     parametres.couleurs = c;
     Page page(s, parametres);
     page.DebutPage();
@@ -415,8 +415,8 @@ TEST(ParametresPage, DuContexteDuProgramme) {
     ctx.preferences.CouleurTraits = 255;
     ctx.preferences.CouleurAccent2 = 0xFF0000;
     const ParametresPage p =
-        ParametresDuContexte(ctx, Sortie::Papier, GenrePage::Union, QDate(2026, 12, 13));
-    EXPECT_EQ(p.sortie, Sortie::Papier);
+        ParametresDuContexte(ctx, Support::Papier, GenrePage::Union, QDate(2026, 12, 13));
+    EXPECT_EQ(p.sortie, Support::Papier);
     EXPECT_EQ(p.genre, GenrePage::Union);
     EXPECT_EQ(p.personne, ctx.Personnes[0]);
     EXPECT_EQ(p.seconde, ctx.Personnes[1]);
@@ -427,7 +427,7 @@ TEST(ParametresPage, DuContexteDuProgramme) {
 
 TEST(ImprimerTexte, ZoneCentreeColonneOuPlume) {
     SurfaceEnregistree s;
-    Page page(s, Parametres(Sortie::Ecran, GenrePage::Naissance, Dupont()));
+    Page page(s, Parametres(Support::Ecran, GenrePage::Naissance, Dupont()));
     page.geo.colonneX = 1000;
     s.CurrentX = 333;
     s.CurrentY = 2000;

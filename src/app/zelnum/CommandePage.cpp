@@ -147,7 +147,7 @@ int Executer(const QStringList& arguments) {
 
     if (png) {
         SurfaceImage surface(QSize(largeur, HauteurImage(largeur)), 96);
-        parametres.sortie = Sortie::Ecran;
+        parametres.sortie = Support::Ecran;
         Page page(surface, parametres);
         const bool dessinee = Dessiner(page);
         // Image() also ends the painting: the picture must not go away while painted on.
@@ -182,7 +182,7 @@ int Executer(const QStringList& arguments) {
         SurfaceImprimante surface(imprimante);
         prete = surface.EstPrete();
         bool signale = false;
-        parametres.sortie = Sortie::Papier;
+        parametres.sortie = Support::Papier;
         parametres.erreurCible = [&]() -> QString {
             if (prete || signale) return {};
             signale = true;
