@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "core/Calendrier.h"
@@ -218,21 +219,73 @@ bool DessinerEtudeAnnee(Page& page) {
     const double w = 5 * lX;
     const double marge = geo.margeGauche;
     geo.colonneX = marge;
-    double y0 = geo.hautCorps;
-    // A header made wide by long names would run into the table: the body starts below it,
-    // as it does on paper for a long family name.
-    if (geo.xEnTete - lX < marge + 14 * w) y0 = std::max(y0, geo.yEnTete + hX);
-    // The arcana's triangle rises above its row: its top stays a little inside the frame.
-    const double R = taille * 22;
-    y0 = std::max(y0, geo.cadreHaut + hX / 4 + 0.9 * R - u1 / 2);
     const CheminVie chemin = CheminDeVie(p);
     const NombresAnnee n(p, annee, chemin.nombre);
+    const ArcaneAnnee arcane = CalculerArcane(p, annee);
+    const std::array<int, 3> defis = DefisAnnuels(p, annee);
+
+    struct Nombre {
+        int point;
+        QString libelle;
+        long long valeur;
+        int limite;
+        int marque;
+    };
+    const std::array<Nombre, 3> cycles = {{
+        {29, u"1er Cycle annuel"_qs, p.AnneeNaissance, 9, -1},
+        {30, u"2me Cycle annuel"_qs, static_cast<long long>(annee) - chemin.nombre, 9, -1},
+        {31, u"3me Cycle annuel"_qs, static_cast<long long>(n.cycles.premier) + n.cycles.second, 9,
+         -1},
+    }};
+    const std::array<Nombre, 3> defisAnnee = {{
+        {32, u"Défi 1er semestre"_qs, defis[0], 9, -1},
+        {33, u"Défi 2me semestre"_qs, defis[1], 9, -1},
+        {34, u"Défi majeur de l'année"_qs, defis[2], 9, 0},
+    }};
+    const Nombre essence = {17, u"Essence de l'année"_qs, EssenceAnnee(annee, n.py), 99, -1};
+    const QString libelleArcane =
+        u"Arcane de l'année = "_qs + QString::number(arcane.siecle) + u" ="_qs;
+    const QString maisonAvant = u"Maison Astrologique précédent l'anniversaire = "_qs;
+    const QString maisonApres = u"Maison Astrologique suivant l'anniversaire = "_qs;
+    const double R = taille * 22;
+
+    // How far right the block reaches, known before it is drawn: a label, its reduction one
+    // character a cell, and half a cell more for the mark.
+    const auto etendue = [&](const QString& libelle, long long valeur, int limite) {
+        return (std::trunc(0.5 + s.TextWidth(libelle) / lX) +
+                static_cast<double>(TexteReduction(valeur, limite, false).size()) + 1) *
+               lX;
+    };
+    double colonne1 = std::max({s.TextWidth(libelleArcane) + 4 * lX + 1.5 * R,
+                                etendue(u"Cycle Anniversaire précédent"_qs, n.cyclePrecedent, 9999),
+                                etendue(u"Cycle Anniversaire suivant"_qs, n.cycleSuivant, 9999)});
+    s.FontBold = true;
+    const double largeurAnnee =
+        etendue(u"Année Personnelle"_qs, AnneePersonnelle(p, annee), 9) - lX;
+    const double numerals =
+        std::max(s.TextWidth(n.maisons.texteJanvier), s.TextWidth(n.maisons.texteDecembre));
+    s.FontBold = false;
+    colonne1 =
+        std::max(colonne1, std::max(s.TextWidth(maisonAvant), s.TextWidth(maisonApres)) + numerals);
+    double premiers = largeurAnnee;
+    for (const Nombre& c : cycles)
+        premiers = std::max(premiers, etendue(c.libelle, c.valeur, 9) - lX);
+    double seconds = etendue(essence.libelle, essence.valeur, essence.limite);
+    for (const Nombre& d : defisAnnee) seconds = std::max(seconds, etendue(d.libelle, d.valeur, 9));
+    const double droiteBloc =
+        marge + std::max(colonne1, premiers + 5 * s.TextWidth(u"x"_qs) + seconds);
+
+    double y0 = geo.hautCorps;
+    // A header made wide by long names would run into the block: the body starts below it, as
+    // it does on paper for a long family name.
+    if (geo.xEnTete - lX < droiteBloc) y0 = std::max(y0, geo.yEnTete + hX);
+    // The arcana's triangle rises above its row: its top stays a little inside the frame.
+    y0 = std::max(y0, geo.cadreHaut + hX / 4 + 0.9 * R - u1 / 2);
 
     // Arcana of the year, its number in a triangle.
-    const ArcaneAnnee arcane = CalculerArcane(p, annee);
     s.CurrentX = geo.colonneX;
     s.CurrentY = y0;
-    s.Print(u"Arcane de l'année = "_qs + QString::number(arcane.siecle) + u" ="_qs, true);
+    s.Print(libelleArcane, true);
     const double xArcane = s.CurrentX + 4 * lX, ym = y0 + u1 / 2;
     s.Line(xArcane, ym - 0.9 * R, xArcane + 1.5 * R, ym + 0.6 * R, page.couleurs.accent);
     s.LineTo(xArcane - 1.5 * R, ym + 0.6 * R, page.couleurs.accent);
@@ -245,10 +298,9 @@ bool DessinerEtudeAnnee(Page& page) {
 
     // The first column; L is the furthest it reaches on the rows the second column shares.
     double L = marge;
-    const auto nombre = [&](double y, int point, const QString& libelle, long long valeur,
-                            int limite, int marque) {
+    const auto nombre = [&](double y, const Nombre& v) {
         s.CurrentY = y;
-        page.AfficherNombre(point, libelle, valeur, limite, marque);
+        page.AfficherNombre(v.point, v.libelle, v.valeur, v.limite, v.marque);
     };
     const double y1 = y0 + 1.5 * u1;
     {
@@ -262,8 +314,8 @@ bool DessinerEtudeAnnee(Page& page) {
         L = std::max(L, s.CurrentX);
     }
     const double y2 = y1 + 1.5 * u1, y3 = y2 + 1.5 * u1;
-    nombre(y2, 25, u"Cycle Anniversaire précédent"_qs, n.cyclePrecedent, 9999, -1);
-    nombre(y3, 26, u"Cycle Anniversaire suivant"_qs, n.cycleSuivant, 9999, -1);
+    nombre(y2, {25, u"Cycle Anniversaire précédent"_qs, n.cyclePrecedent, 9999, -1});
+    nombre(y3, {26, u"Cycle Anniversaire suivant"_qs, n.cycleSuivant, 9999, -1});
 
     // The houses before and after the birthday, each on a line of its own.
     s.CurrentY = y3 + 1.5 * u1 + 0.2 * u1;
@@ -280,39 +332,34 @@ bool DessinerEtudeAnnee(Page& page) {
         s.CurrentX = 0;
         s.CurrentY = y + s.TextHeight(libelle);
     };
-    maison(27, u"Maison Astrologique précédent l'anniversaire = "_qs, n.maisons.texteJanvier);
-    maison(28, u"Maison Astrologique suivant l'anniversaire = "_qs, n.maisons.texteDecembre);
+    maison(27, maisonAvant, n.maisons.texteJanvier);
+    maison(28, maisonApres, n.maisons.texteDecembre);
     s.FontBold = false;
 
-    // Annual cycles, then the essence and the challenges of the year beside them.
+    // Annual cycles, then the essence and the challenges of the year beside them. Their marks
+    // are an em round: rows a mark's height apart keep a half circle off the number below it
+    // and off the circle of the major challenge.
     s.CurrentY += 0.3 * u1;
     const double yc = s.CurrentY;
-    const std::array<std::pair<const char16_t*, long long>, 3> cycles = {{
-        {u"1er Cycle annuel", p.AnneeNaissance},
-        {u"2me Cycle annuel", static_cast<long long>(annee) - chemin.nombre},
-        {u"3me Cycle annuel", static_cast<long long>(n.cycles.premier) + n.cycles.second},
-    }};
-    double y = yc;
+    const double pas = std::max(u1, 2 * taille * 20 + hX / 4);
     for (size_t i = 0; i < cycles.size(); ++i) {
-        nombre(y, 29 + static_cast<int>(i), QString::fromUtf16(cycles[i].first), cycles[i].second,
-               9, -1);
+        nombre(yc + static_cast<double>(i) * pas, cycles[i]);
         L = std::max(L, s.CurrentX);
-        y += u1;
     }
     geo.colonneX = L + 5 * s.TextWidth(u"x"_qs);
-    nombre(y1, 17, u"Essence de l'année"_qs, EssenceAnnee(annee, n.py), 99, -1);
-    const std::array<int, 3> defis = DefisAnnuels(p, annee);
-    nombre(yc, 32, u"Défi 1er semestre"_qs, defis[0], 9, -1);
-    nombre(yc + u1, 33, u"Défi 2me semestre"_qs, defis[1], 9, -1);
-    nombre(yc + 2 * u1, 34, u"Défi majeur de l'année"_qs, defis[2], 9, 0);
+    nombre(y1, essence);
+    for (size_t i = 0; i < defisAnnee.size(); ++i)
+        nombre(yc + static_cast<double>(i) * pas, defisAnnee[i]);
 
     // The table: a label cell two months wide, then the twelve months.
     geo.colonneX = 0;
     s.FontSize = taille;
     s.FontBold = false;
     s.FontUnderline = false;
-    y = yc + 3 * u1 + 0.3 * u2;
+    double y = yc + 3 * pas + 0.3 * u2;
     if (page.SurPapier()) y += 2.5 * u2;
+    // A header wider than the block may still reach the table.
+    if (geo.xEnTete - lX < marge + 14 * w) y = std::max(y, geo.yEnTete + 0.3 * u2);
     const double hauteur = 1.5 * u2;
     const double xMois = marge + 2 * w;
     const auto xCase = [&](int k) { return xMois + (k - 1) * w; };

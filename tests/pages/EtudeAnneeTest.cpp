@@ -167,16 +167,17 @@ TEST(EtudeAnnee, BlocDesNombresDeLAnnee) {
     EXPECT_EQ(d.Texte(u"VII"_qs)->y1, avant->y1 + 200);
     EXPECT_EQ(d.page->PointsChauds[27], QPoint(qRound(avant->x2 + 200), qRound(avant->y1 + 80)));
 
-    // Annual cycles of life path 4: 1984, 2026 − 4 and 4 + 6, u1 apart.
-    const double yc = avant->y1 + 400 + 0.3 * u1;
+    // Annual cycles of life path 4: 1984, 2026 − 4 and 4 + 6, two marks of an em (9.5 points)
+    // and a quarter "X" apart.
+    const double yc = avant->y1 + 400 + 0.3 * u1, pas = 2 * 190 + 50;
     const struct {
         QString libelle;
         double y;
         QString reduction;
     } colonne1[] = {
         {u"1er Cycle annuel"_qs, yc, u" = 1984 = 22 =  4"_qs},
-        {u"2me Cycle annuel"_qs, yc + u1, u" = 2022 =  6"_qs},
-        {u"3me Cycle annuel"_qs, yc + 2 * u1, u" = 10 =  1"_qs},
+        {u"2me Cycle annuel"_qs, yc + pas, u" = 2022 =  6"_qs},
+        {u"3me Cycle annuel"_qs, yc + 2 * pas, u" = 10 =  1"_qs},
     };
     double L = 0;
     for (const auto& c : colonne1) {
@@ -196,8 +197,8 @@ TEST(EtudeAnnee, BlocDesNombresDeLAnnee) {
     } colonne2[] = {
         {u"Essence de l'année"_qs, y1, u" =  2"_qs, 17},
         {u"Défi 1er semestre"_qs, yc, u" =  8"_qs, 32},
-        {u"Défi 2me semestre"_qs, yc + u1, u" =  8"_qs, 33},
-        {u"Défi majeur de l'année"_qs, yc + 2 * u1, u" =  0"_qs, 34},
+        {u"Défi 2me semestre"_qs, yc + pas, u" =  8"_qs, 33},
+        {u"Défi majeur de l'année"_qs, yc + 2 * pas, u" =  0"_qs, 34},
     };
     for (const auto& c : colonne2) {
         const auto* e = d.Texte(c.libelle);
@@ -210,8 +211,8 @@ TEST(EtudeAnnee, BlocDesNombresDeLAnnee) {
     // The major challenge is circled, the others carry the lower half circle.
     EXPECT_EQ(d.s.DuGenre(ElementDessine::Cercle)[1]->x1, d.page->PointsChauds[34].x());
 
-    // The table starts 0.3 u2 below the last row of the block.
-    EXPECT_NEAR(TableauDe(d).haut, yc + 3 * u1 + 0.3 * 180, Eps);
+    // The table starts 0.3 u2 below the row after the last of the block.
+    EXPECT_NEAR(TableauDe(d).haut, yc + 3 * pas + 0.3 * 180, Eps);
     for (int point : {16, 17, 18, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38})
         EXPECT_NE(d.page->PointsChauds[static_cast<size_t>(point)], QPoint()) << point;
 }
