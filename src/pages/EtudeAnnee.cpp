@@ -276,9 +276,14 @@ bool DessinerEtudeAnnee(Page& page) {
         marge + std::max(colonne1, premiers + 5 * s.TextWidth(u"x"_qs) + seconds);
 
     double y0 = geo.hautCorps;
-    // A header made wide by long names would run into the block: the body starts below it, as
-    // it does on paper for a long family name.
-    if (geo.xEnTete - lX < droiteBloc) y0 = std::max(y0, geo.yEnTete + hX);
+    // A header made wide by long names would run into the block. When the first column still
+    // fits beside it, the second column goes under the first one (the page could not hold the
+    // header, the whole block and the table one below the other); otherwise the body starts
+    // below the header, as it does on paper for a long family name.
+    const double gaucheEnTete = geo.xEnTete - lX;
+    const bool empiler =
+        gaucheEnTete < droiteBloc && gaucheEnTete >= marge + std::max(colonne1, premiers);
+    if (gaucheEnTete < droiteBloc && !empiler) y0 = std::max(y0, geo.yEnTete + hX);
     // The arcana's triangle rises above its row: its top stays a little inside the frame.
     y0 = std::max(y0, geo.cadreHaut + hX / 4 + 0.9 * R - u1 / 2);
 
@@ -346,17 +351,24 @@ bool DessinerEtudeAnnee(Page& page) {
         nombre(yc + static_cast<double>(i) * pas, cycles[i]);
         L = std::max(L, s.CurrentX);
     }
-    geo.colonneX = L + 5 * s.TextWidth(u"x"_qs);
-    nombre(y1, essence);
-    for (size_t i = 0; i < defisAnnee.size(); ++i)
-        nombre(yc + static_cast<double>(i) * pas, defisAnnee[i]);
+    double rangees = 3;
+    if (empiler) {
+        geo.colonneX = marge;
+        nombre(yc + rangees++ * pas, essence);
+        for (const Nombre& d : defisAnnee) nombre(yc + rangees++ * pas, d);
+    } else {
+        geo.colonneX = L + 5 * s.TextWidth(u"x"_qs);
+        nombre(y1, essence);
+        for (size_t i = 0; i < defisAnnee.size(); ++i)
+            nombre(yc + static_cast<double>(i) * pas, defisAnnee[i]);
+    }
 
     // The table: a label cell two months wide, then the twelve months.
     geo.colonneX = 0;
     s.FontSize = taille;
     s.FontBold = false;
     s.FontUnderline = false;
-    double y = yc + 3 * pas + 0.3 * u2;
+    double y = yc + rangees * pas + 0.3 * u2;
     if (page.SurPapier()) y += 2.5 * u2;
     // A header wider than the block may still reach the table.
     if (geo.xEnTete - lX < marge + 14 * w) y = std::max(y, geo.yEnTete + 0.3 * u2);

@@ -402,22 +402,33 @@ TEST(EtudeAnnee, SurPapierEtSansPersonne) {
 }
 
 TEST(EtudeAnnee, LongEnTeteRepousseLeCorps) {
-    // Seven names of 50 letters make the header reach the table: the body starts below it.
+    // Seven names of 50 letters make a header 5000 twips wide on the recorder.
     const QString cinquante(50, u'W');
-    PageAnnee d(
-        Personne(SaisieComplete,
-                 {cinquante, cinquante, cinquante, cinquante, cinquante, cinquante, cinquante}, 15,
-                 3, 1984),
-        Support::Ecran, 800);
-    const auto arcane = [](const PageAnnee& p) {
+    const Person longs = Personne(
+        SaisieComplete,
+        {cinquante, cinquante, cinquante, cinquante, cinquante, cinquante, cinquante}, 15, 3, 1984);
+    const auto premier = [](const PageAnnee& p, const QString& debut) {
         for (const auto* e : p.s.DuGenre(ElementDessine::Texte))
-            if (e->texte.startsWith(u"Arcane de l'année = "_qs)) return e->y1;
-        return -1.0;
+            if (e->texte.startsWith(debut)) return e;
+        return static_cast<const ElementDessine*>(nullptr);
     };
-    EXPECT_GE(arcane(d), d.page->geo.yEnTete);
-    // A short name leaves the block at the top, beside the header.
+    // 800 pixels: the first column still fits left of the header and stays at the top; the
+    // second one goes under it, and the table below the header.
+    PageAnnee empile(longs, Support::Ecran, 800);
+    const auto* arcane = premier(empile, u"Arcane de l'année = "_qs);
+    EXPECT_LT(arcane->y1, empile.page->geo.yEnTete);
+    const auto* essence = empile.Texte(u"Essence de l'année"_qs);
+    EXPECT_EQ(essence->x1, empile.page->geo.margeGauche);
+    EXPECT_GT(essence->y1, empile.Texte(u"3me Cycle annuel"_qs)->y1);
+    EXPECT_GT(empile.Texte(u"Défi majeur de l'année"_qs)->y1, essence->y1);
+    EXPECT_GE(empile.Texte(u"Cycle.Maison"_qs)->y1, empile.page->geo.yEnTete);
+    // 650 pixels: not even the first column fits: the whole body starts below the header.
+    PageAnnee dessous(longs, Support::Ecran, 650);
+    EXPECT_GE(premier(dessous, u"Arcane de l'année = "_qs)->y1, dessous.page->geo.yEnTete);
+    // A short name leaves the block at the top, both columns beside each other.
     PageAnnee court(Dupont(), Support::Ecran, 800);
-    EXPECT_LT(arcane(court), court.page->geo.yEnTete);
+    EXPECT_LT(premier(court, u"Arcane de l'année = "_qs)->y1, court.page->geo.yEnTete);
+    EXPECT_EQ(court.Texte(u"Essence de l'année"_qs)->y1, court.Texte(u"Année Personnelle"_qs)->y1);
 }
 
 TEST(EtudeAnnee, PersonnesDifficiles) {
