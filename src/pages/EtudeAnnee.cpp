@@ -396,8 +396,15 @@ bool DessinerEtudeAnnee(Page& page) {
             cellule(texte, xCase(k), w, cotes);
             if (r.numero == -5 && !texte.isEmpty()) {
                 // The dates run down through the sub-cycle rows; the birth month is circled.
+                // In January and December a sub-cycle cut by the year's edge may share the
+                // month of a date: the line then passes that row by rather than strike its text.
                 const double xc = xCase(k) + w / 2;
-                s.Line(xc, y + h, xc, y + 3 * h, page.couleurs.traits);
+                for (int rangee : {-4, -3}) {
+                    const double haut = y + (rangee + 5) * h;
+                    if (n.Texte(rangee, k).isEmpty()) {
+                        s.Line(xc, haut, xc, haut + h, page.couleurs.traits);
+                    }
+                }
                 if (k == bm) {
                     s.Circle(xc, y + h / 2, 0.45 * w, page.couleurs.accent);
                     page.NoterPointChaud(35, xc, y + h / 2);

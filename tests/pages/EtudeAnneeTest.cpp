@@ -111,6 +111,21 @@ Tableau TableauDe(const PageAnnee& d) {
     return {d.s, libelle ? libelle->y1 - 0.55 * (Hauteur - 200) : 0};
 }
 
+// The pieces of the line a date draws down month k's sub-cycle rows, one a row.
+int Descentes(const Tableau& t, int k) {
+    int n = 0;
+    const double x = t.XMois(k) + LargeurMois / 2;
+    for (const auto* trait : t.s.DuGenre(ElementDessine::Trait)) {
+        for (int rangee : {-4, -3}) {
+            if (trait->x1 == x && trait->x2 == x &&
+                std::abs(trait->y1 - t.HautRangee(rangee)) < Eps &&
+                std::abs(trait->y2 - t.HautRangee(rangee + 1)) < Eps)
+                ++n;
+        }
+    }
+    return n;
+}
+
 TEST(EtudeAnnee, BlocDesNombresDeLAnnee) {
     // JEAN DUPONT, 15/3/1984, year 2026: S = 12 + 27 + 2026 = 2065, read as 20 + 2 = 22.
     PageAnnee d(Dupont());
@@ -324,16 +339,10 @@ TEST(EtudeAnnee, CotesGrasEtSoulignes) {
 
     // The dates run down two rows from their cell; the birth month's date is circled.
     const double xMars = t.XMois(3) + LargeurMois / 2;
-    int descentes = 0;
-    for (const auto* trait : d.s.DuGenre(ElementDessine::Trait)) {
-        if (std::abs(trait->y1 - t.HautRangee(-4)) < Eps &&
-            std::abs(trait->y2 - t.HautRangee(-2)) < Eps) {
-            ++descentes;
-            EXPECT_TRUE(trait->x1 == xMars || trait->x1 == t.XMois(7) + 250 ||
-                        trait->x1 == t.XMois(11) + 250);
-        }
-    }
-    EXPECT_EQ(descentes, 3);
+    EXPECT_EQ(Descentes(t, 3), 2);
+    EXPECT_EQ(Descentes(t, 7), 2);
+    EXPECT_EQ(Descentes(t, 11), 2);
+    EXPECT_EQ(Descentes(t, 5), 0);
     const QPoint centre(qRound(xMars), qRound(t.HautRangee(-5) + Hauteur / 2));
     EXPECT_EQ(d.page->PointsChauds[35], centre);
     bool cercle = false;
@@ -366,6 +375,10 @@ TEST(EtudeAnnee, NaissancesAuxBordsDeLAnnee) {
     EXPECT_NE(td.Case(-6, 11), QString());
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(td.Case(-6, k), QString()) << k;
     EXPECT_TRUE(td.Case(-4, 12).startsWith(u'~'));
+    // December shows a date too: its line passes the cut sub-cycles by.
+    EXPECT_EQ(td.Case(-5, 12), u"20/12"_qs);
+    EXPECT_EQ(Descentes(td, 12), 0);
+    EXPECT_EQ(Descentes(td, 8), 2);
     EXPECT_EQ(td.Case(-4, 1), QString());
 }
 
