@@ -250,7 +250,7 @@ bool DessinerEtudeAnnee(Page& page) {
     const double R = taille * 22;
 
     // How far right the block reaches, known before it is drawn: a label, its reduction one
-    // character a cell, and half a cell more for the mark.
+    // character a cell, and one cell more for the mark.
     const auto etendue = [&](const QString& libelle, long long valeur, int limite) {
         return (std::trunc(0.5 + s.TextWidth(libelle) / lX) +
                 static_cast<double>(TexteReduction(valeur, limite, false).size()) + 1) *
