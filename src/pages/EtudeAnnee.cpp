@@ -307,7 +307,11 @@ bool DessinerEtudeAnnee(Page& page) {
         s.CurrentY = y;
         page.AfficherNombre(v.point, v.libelle, v.valeur, v.limite, v.marque);
     };
-    const double y1 = y0 + 1.5 * u1;
+    // Rows 1.5 u1 apart, or further on a small page where a mark (an em round) would reach
+    // the number of the row below, or the personal year's circle the arcana's triangle.
+    const double mesure = taille * 20;
+    const double pasHaut = std::max(1.5 * u1, 0.4 * hX + mesure);
+    const double y1 = y0 + std::max(1.5 * u1, u1 / 2 + 0.6 * R + mesure - 0.4 * hX);
     {
         double cases = 0;
         s.FontSize = taille;
@@ -318,12 +322,12 @@ bool DessinerEtudeAnnee(Page& page) {
         page.AfficherReduction(16, taille, lX, hX, cases, AnneePersonnelle(p, annee), 9, 0);
         L = std::max(L, s.CurrentX);
     }
-    const double y2 = y1 + 1.5 * u1, y3 = y2 + 1.5 * u1;
+    const double y2 = y1 + pasHaut, y3 = y2 + pasHaut;
     nombre(y2, {25, u"Cycle Anniversaire précédent"_qs, n.cyclePrecedent, 9999, -1});
     nombre(y3, {26, u"Cycle Anniversaire suivant"_qs, n.cycleSuivant, 9999, -1});
 
     // The houses before and after the birthday, each on a line of its own.
-    s.CurrentY = y3 + 1.5 * u1 + 0.2 * u1;
+    s.CurrentY = y3 + pasHaut + 0.2 * u1;
     const auto maison = [&](int point, const QString& libelle, const QString& numeral) {
         const double y = s.CurrentY;
         s.FontBold = false;
@@ -346,7 +350,7 @@ bool DessinerEtudeAnnee(Page& page) {
     // and off the circle of the major challenge.
     s.CurrentY += 0.3 * u1;
     const double yc = s.CurrentY;
-    const double pas = std::max(u1, 2 * taille * 20 + hX / 4);
+    const double pas = std::max(u1, 2 * mesure + hX / 4);
     for (size_t i = 0; i < cycles.size(); ++i) {
         nombre(yc + static_cast<double>(i) * pas, cycles[i]);
         L = std::max(L, s.CurrentX);

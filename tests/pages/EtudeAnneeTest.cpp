@@ -150,8 +150,11 @@ TEST(EtudeAnnee, BlocDesNombresDeLAnnee) {
     EXPECT_EQ(sommet->couleur, CouleursPage().accent);
     EXPECT_GT(sommet->y1, d.page->geo.cadreHaut);
 
-    // Personal year 2026 + 3 + 15 = 2044, read as 28, in bold and circled; rows 1.5 u1 apart.
-    const double y1 = y0 + 1.5 * u1;
+    // Personal year 2026 + 3 + 15 = 2044, read as 28, in bold and circled. Rows are 1.5 u1
+    // apart, or further where a mark of an em (190 twips) would reach the row below: 0.4 "X" + an
+    // em; the personal year's circle stays under the arcana's triangle.
+    const double pas1 = 0.4 * 200 + 190;
+    const double y1 = y0 + u1 / 2 + 0.6 * 9.5 * 22 + 190 - 0.4 * 200;
     const auto* py = d.Texte(u"Année Personnelle"_qs);
     ASSERT_TRUE(py);
     EXPECT_TRUE(py->gras);
@@ -161,20 +164,20 @@ TEST(EtudeAnnee, BlocDesNombresDeLAnnee) {
     // The anniversary cycles unreduced (limit 9999), 22 neither underlined nor reduced.
     const auto* precedent = d.Texte(u"Cycle Anniversaire précédent"_qs);
     ASSERT_TRUE(precedent);
-    EXPECT_NEAR(precedent->y1, y1 + 1.5 * u1, Eps);
+    EXPECT_NEAR(precedent->y1, y1 + pas1, Eps);
     EXPECT_EQ(Rangee(d.s, precedent->y1, precedent->x2, 100, 6000), u" =  22"_qs);
     for (const auto& e : d.s.elements)
         if (e.y1 == precedent->y1 && e.texte == u"2"_qs) {
             EXPECT_FALSE(e.souligne);
         }
     const auto* suivant = d.Texte(u"Cycle Anniversaire suivant"_qs);
-    EXPECT_NEAR(suivant->y1, y1 + 3 * u1, Eps);
+    EXPECT_NEAR(suivant->y1, y1 + 2 * pas1, Eps);
     EXPECT_EQ(Rangee(d.s, suivant->y1, suivant->x2, 100, 6000), u" =  23"_qs);
 
     // Ages 41 on 1 January and 42 on 31 December: houses VIII then VII, in bold.
     const auto* avant = d.Texte(u"Maison Astrologique précédent l'anniversaire = "_qs);
     ASSERT_TRUE(avant);
-    EXPECT_NEAR(avant->y1, y1 + 4.5 * u1 + 0.2 * u1, Eps);
+    EXPECT_NEAR(avant->y1, y1 + 3 * pas1 + 0.2 * u1, Eps);
     EXPECT_EQ(d.Texte(u"VIII"_qs)->x1, avant->x2);
     EXPECT_TRUE(d.Texte(u"VIII"_qs)->gras);
     EXPECT_FALSE(avant->gras);
@@ -402,7 +405,7 @@ TEST(EtudeAnnee, SurPapierEtSansPersonne) {
     const auto ecart = [](const PageAnnee& d) {
         return d.Texte(u"Cycle.Maison"_qs)->y1 - d.Texte(u"1er Cycle annuel"_qs)->y1;
     };
-    EXPECT_EQ(ecart(papier) - ecart(ecran), 2.5 * 180);
+    EXPECT_NEAR(ecart(papier) - ecart(ecran), 2.5 * 180, Eps);
     EXPECT_TRUE(papier.Texte(u"Commentaires :"_qs));
     EXPECT_FALSE(ecran.Texte(u"Commentaires :"_qs));
     EXPECT_GT(papier.Texte(u"Commentaires :"_qs)->y1, TableauDe(papier).HautRangee(15) + Hauteur);
