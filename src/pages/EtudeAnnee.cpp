@@ -384,8 +384,18 @@ bool DessinerEtudeAnnee(Page& page) {
         const double h = r.courte ? 0.75 * hauteur : hauteur;
         const bool souligner = r.numero != -3 && r.numero < 12;
         const auto cellule = [&](const QString& texte, double x, double l, unsigned cotes) {
-            page.DessinerCase(0, texte, x, y, l, h, cotes & Gauche, cotes & Droite, cotes & Haut,
-                              cotes & Bas, souligner);
+            if (!texte.isEmpty()) {
+                page.DessinerCase(0, texte, x, y, l, h, cotes & Gauche, cotes & Droite,
+                                  cotes & Haut, cotes & Bas, souligner);
+                return;
+            }
+            // An empty cell is its sides alone, drawn as DessinerCase draws them: a third of
+            // the table's cells, which need no measuring of texts.
+            const QColor& trait = page.couleurs.traits;
+            if (cotes & Gauche) s.Line(x, y, x, y + h, trait);
+            if (cotes & Droite) s.Line(x + l, y, x + l, y + h, trait);
+            if (cotes & Haut) s.Line(x, y, x + l, y, trait);
+            if (cotes & Bas) s.Line(x, y + h, x + l, y + h, trait);
         };
         s.FontBold = r.gras;
         cellule(QString::fromUtf16(r.libelle), marge, 2 * w, r.cotesLibelle);
