@@ -523,6 +523,12 @@ TEST(CommandePageAnnee, PngEtPdfAvecSesTextesFrancais) {
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     EXPECT_EQ(QImage(png).width(), 1920);
 
+    r = Zelnum({u"annees"_qs, u"--personne"_qs, personne, u"--png"_qs, png});
+    EXPECT_EQ(r.statut, 2);
+    // An unknown page kind is refused, the kinds it knows named, the year page among them.
+    EXPECT_TRUE(r.erreur.contains(u"page inconnue « annees »"_qs)) << r.erreur.toStdString();
+    EXPECT_TRUE(r.erreur.section(u"attendu"_qs, 1).contains(u"annee"_qs)) << r.erreur.toStdString();
+
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) absent";
     const QString pdf = dossier.filePath(u"annee.pdf"_qs);
@@ -540,10 +546,6 @@ TEST(CommandePageAnnee, PngEtPdfAvecSesTextesFrancais) {
           u"Astro-Cycles"_qs, u"Déc."_qs, u"Commentaires :"_qs}) {
         EXPECT_TRUE(texte.contains(mot)) << mot.toStdString() << "\n" << texte.toStdString();
     }
-    // An unknown page kind is refused with the known ones named.
-    r = Zelnum({u"annees"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
-    EXPECT_EQ(r.statut, 2);
-    EXPECT_TRUE(r.erreur.contains(u"naissance ou annee"_qs)) << r.erreur.toStdString();
 }
 
 }  // namespace
