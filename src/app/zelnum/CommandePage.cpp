@@ -10,8 +10,10 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <map>
 
 #include "Commande.h"
+#include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
@@ -23,11 +25,13 @@ namespace zel::cli {
 namespace {
 
 const QString Usage =
-    u"Usage : zelnum page naissance --personne FICHIER.num\n"
+    u"Usage : zelnum page naissance|annee --personne FICHIER.num\n"
     u"                 (--png IMAGE.png [--largeur PIXELS] | --pdf FICHIER.pdf)\n"
     u"\n"
     u"Dessine une page de la première méthode pour la personne du fichier :\n"
     u"  naissance          l'étude de la naissance (« Etude générale » pour une société)\n"
+    u"  annee              l'étude de l'année (l'année de prévision enregistrée dans le\n"
+    u"                     fichier)\n"
     u"\n"
     u"  --personne FICHIER fichier de personne (.num) à lire\n"
     u"  --png IMAGE        image PNG de la page telle que l'écran la montre\n"
@@ -75,8 +79,19 @@ int HauteurImage(int largeur) {
 }
 
 bool Dessiner(Page& page) {
-    return DessinerEtudeNaissance(page);
+    switch (page.parametres.genre) {
+        case GenrePage::Annee:
+            return DessinerEtudeAnnee(page);
+        default:
+            return DessinerEtudeNaissance(page);
+    }
 }
+
+// The page kinds the command draws, by their name on the command line.
+const std::map<QString, GenrePage> Genres = {
+    {u"naissance"_qs, GenrePage::Naissance},
+    {u"annee"_qs, GenrePage::Annee},
+};
 
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
     const QString raison = EcrireFichierEntier(sortie, octets);
@@ -89,11 +104,12 @@ int EcrireSortie(const QString& sortie, const QByteArray& octets) {
 
 int Executer(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments[0].startsWith(u"--"_qs)) {
-        return MauvaisArguments(u"indiquez la page à dessiner : naissance."_qs);
+        return MauvaisArguments(u"indiquez la page à dessiner : naissance ou annee."_qs);
     }
     const QString& genre = arguments[0];
-    if (genre != u"naissance"_qs) {
-        return MauvaisArguments(u"page inconnue « "_qs + genre + u" » : attendu naissance."_qs);
+    if (!Genres.contains(genre)) {
+        return MauvaisArguments(u"page inconnue « "_qs + genre +
+                                u" » : attendu naissance ou annee."_qs);
     }
     const std::optional<Options> lues = LireOptions(u"page"_qs, arguments.mid(1), OptionsConnues);
     if (!lues) return 2;
@@ -140,7 +156,7 @@ int Executer(const QStringList& arguments) {
 
     DialoguesConsole dialogues;
     ParametresPage parametres;
-    parametres.genre = GenrePage::Naissance;
+    parametres.genre = Genres.at(genre);
     parametres.personne = personne;
     parametres.aujourdhui = QDate::currentDate();
     parametres.dialogues = &dialogues;
