@@ -72,8 +72,8 @@ double TaillePage(double facteurEchelle) {
     return std::max(TailleMinimale, 9.5 * facteurEchelle);
 }
 
-GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
-                                std::optional<double> facteurForce) {
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur,
+                                double largeurPixels, std::optional<double> facteurForce) {
     GeometriePage g;
     g.largeur = largeur;
     g.hauteur = hauteur;
