@@ -72,8 +72,8 @@ double TaillePage(double facteurEchelle) {
     return std::max(TailleMinimale, 9.5 * facteurEchelle);
 }
 
-GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
-                                std::optional<double> facteurForce) {
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur,
+                                double largeurPixels, std::optional<double> facteurForce) {
     GeometriePage g;
     g.largeur = largeur;
     g.hauteur = hauteur;
@@ -186,6 +186,7 @@ ParametresPage ParametresDuContexte(Contexte& ctx, Support sortie, GenrePage gen
     p.couleurs = CouleursDesPreferences(ctx.preferences);
     p.aujourdhui = aujourdhui;
     p.facteurForce = FacteurForce(ctx.ligneCommande);
+    p.essencesOrdinales = ctx.preferences.EssencesOrdinales == 1;
     p.dialogues = &ctx.dialogues;
     return p;
 }

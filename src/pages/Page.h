@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "persons/fiche/Person.h"
 #include "persons/Preferences.h"
+#include "persons/fiche/Person.h"
 #include "surface/PageSurface.h"
 
 namespace zel {
@@ -73,8 +73,8 @@ std::optional<double> FacteurForce(const QString& ligneCommande);
 // The whole geometry of a page on a target of that size (twips), without drawing. On the
 // screen `largeurPixels` chooses the factor unless `facteurForce` is given; on paper the
 // factor is always 1.
-GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
-                                std::optional<double> facteurForce);
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur,
+                                double largeurPixels, std::optional<double> facteurForce);
 // The font size of page texts and numbers: 9.5 points at factor 1, never below 6.75.
 double TaillePage(double facteurEchelle);
 
@@ -102,6 +102,7 @@ struct ParametresPage {
     CouleursPage couleurs;
     QDate aujourdhui;  // the date the header shows; never read from the clock here
     std::optional<double> facteurForce;  // "E=" of the command line
+    bool essencesOrdinales = false;      // letter essences by the letters' ranks
     Dialogues* dialogues = nullptr;      // messages (a printer error); none: nothing shown
     // The small window "Données envoyées à l'imprimante..." while printing: shown with its
     // text, then hidden (an empty text).

@@ -10,8 +10,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <array>
+#include <limits>
 
 #include "Commande.h"
+#include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeNaissance.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
@@ -23,13 +26,19 @@ namespace zel::cli {
 namespace {
 
 const QString Usage =
-    u"Usage : zelnum page naissance --personne FICHIER.num\n"
+    u"Usage : zelnum page naissance|cycles|annees --personne FICHIER.num\n"
+    u"                 [--de ANNEE --a ANNEE]\n"
     u"                 (--png IMAGE.png [--largeur PIXELS] | --pdf FICHIER.pdf)\n"
     u"\n"
     u"Dessine une page de la première méthode pour la personne du fichier :\n"
     u"  naissance          l'étude de la naissance (« Etude générale » pour une société)\n"
+    u"  cycles             les cycles de lettres (« Cycles annuels » pour une société)\n"
+    u"  annees             l'étude année par année\n"
     u"\n"
     u"  --personne FICHIER fichier de personne (.num) à lire\n"
+    u"  --de ANNEE         première année montrée par cycles et annees ;\n"
+    u"  --a ANNEE          dernière année ; sans elles, les années gardées dans le fichier\n"
+    u"                     de la personne (la première ne précède pas la naissance)\n"
     u"  --png IMAGE        image PNG de la page telle que l'écran la montre\n"
     u"  --largeur PIXELS   largeur de l'image, de 320 à 8000 pixels (par défaut 1280) ;\n"
     u"                     elle choisit la taille des textes comme à l'écran\n"
@@ -42,7 +51,8 @@ const QString Usage =
     u"Statut : 0 page écrite, 1 fichier illisible ou impossible à écrire, 2 arguments\n"
     u"incorrects.\n"_qs;
 
-const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs, u"--pdf"_qs};
+const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs,
+                                    u"--pdf"_qs,      u"--de"_qs,  u"--a"_qs};
 
 int MauvaisArguments(const QString& raison) {
     return cli::MauvaisArguments(u"page"_qs, raison);
@@ -74,8 +84,52 @@ int HauteurImage(int largeur) {
     return largeur * 3 / 4;
 }
 
-bool Dessiner(Page& page) {
+bool Dessiner(Page& page, const QString& genre) {
+    if (genre == u"cycles"_qs) return DessinerCyclesLettres(page, false);
+    if (genre == u"annees"_qs) return DessinerCyclesLettres(page, true);
     return DessinerEtudeNaissance(page);
+}
+
+bool PageDesAnnees(const QString& genre) {
+    return genre == u"cycles"_qs || genre == u"annees"_qs;
+}
+
+// The range of a multi-year page: the years given on the command line, else those the person
+// keeps, checked as the range dialog checks them and stored into the person for the page.
+// The exit status 2 when they are refused, already reported.
+std::optional<int> PlageDemandee(const QString& genre, const Options& options, Person& personne) {
+    const bool parAnnee = genre == u"annees"_qs;
+    const PlageAnnees gardee = PlageDeLaPersonne(personne, parAnnee);
+    std::array<int, 2> plage = {gardee.debut, gardee.fin};
+    const std::array<QString, 2> noms = {u"--de"_qs, u"--a"_qs};
+    bool donnee = false;
+    for (size_t i = 0; i < 2; ++i) {
+        const auto o = options.find(noms[i]);
+        if (o == options.end()) continue;
+        donnee = true;
+        bool ok = false;
+        const int annee = o->second.trimmed().toInt(&ok);
+        if (!ok || annee < std::numeric_limits<int16_t>::min() ||
+            annee > std::numeric_limits<int16_t>::max()) {
+            return MauvaisArguments(u"année « "_qs + o->second + u" » invalide pour "_qs + noms[i] +
+                                    u" : un nombre entier de -32768 à 32767."_qs);
+        }
+        plage[i] = annee;
+    }
+    if (const auto refus = VerifierPassage(QString::number(plage[0]), QString::number(plage[1]),
+                                           personne.AnneeNaissance)) {
+        return MauvaisArguments(refus->message +
+                                (donnee ? u"."_qs
+                                        : u" (années gardées dans le fichier de la personne : "_qs +
+                                              QString::number(plage[0]) + u" à "_qs +
+                                              QString::number(plage[1]) +
+                                              u") ; indiquez-les avec --de ANNEE --a ANNEE."_qs));
+    }
+    int16_t& debut = parAnnee ? personne.AnDebutAnnees : personne.AnDebutCycles;
+    int16_t& fin = parAnnee ? personne.AnFinAnnees : personne.AnFinCycles;
+    debut = static_cast<int16_t>(plage[0]);
+    fin = static_cast<int16_t>(plage[1]);
+    return std::nullopt;
 }
 
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
@@ -89,11 +143,12 @@ int EcrireSortie(const QString& sortie, const QByteArray& octets) {
 
 int Executer(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments[0].startsWith(u"--"_qs)) {
-        return MauvaisArguments(u"indiquez la page à dessiner : naissance."_qs);
+        return MauvaisArguments(u"indiquez la page à dessiner : naissance, cycles ou annees."_qs);
     }
     const QString& genre = arguments[0];
-    if (genre != u"naissance"_qs) {
-        return MauvaisArguments(u"page inconnue « "_qs + genre + u" » : attendu naissance."_qs);
+    if (genre != u"naissance"_qs && !PageDesAnnees(genre)) {
+        return MauvaisArguments(u"page inconnue « "_qs + genre +
+                                u" » : attendu naissance, cycles ou annees."_qs);
     }
     const std::optional<Options> lues = LireOptions(u"page"_qs, arguments.mid(1), OptionsConnues);
     if (!lues) return 2;
@@ -118,6 +173,9 @@ int Executer(const QStringList& arguments) {
                                     u" » invalide : un nombre entier de pixels de 320 à 8000."_qs);
         }
     }
+    if (!PageDesAnnees(genre) && (donnee(u"--de"_qs) || donnee(u"--a"_qs))) {
+        return MauvaisArguments(u"--de et --a ne s'emploient qu'avec cycles ou annees."_qs);
+    }
     const QString sortie = png ? options[u"--png"_qs] : options[u"--pdf"_qs];
     if (sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier de sortie est vide."_qs);
 
@@ -133,6 +191,9 @@ int Executer(const QStringList& arguments) {
         Echec(erreur);
         return 1;
     }
+    if (PageDesAnnees(genre)) {
+        if (const auto statut = PlageDemandee(genre, options, personne)) return *statut;
+    }
     if (!QFileInfo(sortie).absoluteDir().exists()) {
         Echec(u"le dossier de « "_qs + sortie + u" » n'existe pas."_qs);
         return 1;
@@ -140,7 +201,9 @@ int Executer(const QStringList& arguments) {
 
     DialoguesConsole dialogues;
     ParametresPage parametres;
-    parametres.genre = GenrePage::Naissance;
+    parametres.genre = genre == u"cycles"_qs   ? GenrePage::CyclesLettres
+                       : genre == u"annees"_qs ? GenrePage::AnneeParAnnee
+                                               : GenrePage::Naissance;
     parametres.personne = personne;
     parametres.aujourdhui = QDate::currentDate();
     parametres.dialogues = &dialogues;
@@ -149,7 +212,7 @@ int Executer(const QStringList& arguments) {
         SurfaceImage surface(QSize(largeur, HauteurImage(largeur)), 96);
         parametres.sortie = Support::Ecran;
         Page page(surface, parametres);
-        const bool dessinee = Dessiner(page);
+        const bool dessinee = Dessiner(page, genre);
         // Image() also ends the painting: the picture must not go away while painted on.
         const QImage& image = surface.Image();
         if (!dessinee) return 1;
@@ -189,7 +252,7 @@ int Executer(const QStringList& arguments) {
             return u"l'imprimante PDF n'a pas pu être ouverte."_qs;
         };
         Page page(surface, parametres);
-        if (!Dessiner(page)) return 1;
+        if (!Dessiner(page, genre)) return 1;
     }
     QFile pdf(temporaire);
     if (!prete || !pdf.open(QIODevice::ReadOnly) || pdf.size() <= 0) {
