@@ -158,19 +158,37 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
     }
 }
 
+// One cell of a year's block, its text shrunk to fit. A text still too wide at the smallest
+// size (years and ages of five digits) loses its runs of blanks and, if that is not enough,
+// starts at the cell's left side rather than left of it, so that the first block of a band
+// never writes across the margin.
+void CaseDeBloc(Page& page, const QString& texte, double x, double y, double l, double h,
+                bool soulignerMaitres) {
+    PageSurface& s = page.surface;
+    s.FontSize = TailleMinimale;
+    QString t = texte;
+    if (s.TextWidth(t) > l) t = t.simplified();
+    const double largeurMinimale = s.TextWidth(t);
+    s.FontSize = page.TaillePage();
+    if (largeurMinimale <= l) {
+        page.DessinerCase(0, t, x, y, l, h, true, true, true, true, soulignerMaitres);
+        return;
+    }
+    page.DessinerCase(0, QString(), x, y, l, h, true, true, true, true, false);
+    s.FontSize = page.TaillePage();
+    page.DessinerCase(0, t, x, y, largeurMinimale, h, false, false, false, false, soulignerMaitres);
+}
+
 // One row of a year's block: the two cells, or one cell two units wide when the left one
 // has nothing to say.
 void RangeeDeBloc(Page& page, const MiseEnPage& m, double x, double y, const QString& gauche,
                   const QString& droite, bool soulignerMaitres) {
-    PageSurface& s = page.surface;
-    s.FontSize = page.TaillePage();
     if (gauche.isEmpty()) {
-        page.DessinerCase(0, droite, x, y, 2 * m.u, m.h, true, true, true, true, soulignerMaitres);
+        CaseDeBloc(page, droite, x, y, 2 * m.u, m.h, soulignerMaitres);
         return;
     }
-    page.DessinerCase(0, gauche, x, y, m.u, m.h, true, true, true, true, soulignerMaitres);
-    s.FontSize = page.TaillePage();
-    page.DessinerCase(0, droite, x + m.u, y, m.u, m.h, true, true, true, true, soulignerMaitres);
+    CaseDeBloc(page, gauche, x, y, m.u, m.h, soulignerMaitres);
+    CaseDeBloc(page, droite, x + m.u, y, m.u, m.h, soulignerMaitres);
 }
 
 QString AgeEnMots(int age) {

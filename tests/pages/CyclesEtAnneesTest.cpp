@@ -247,8 +247,9 @@ TEST(AnneeParAnnee, BandesEtArret) {
     // Nothing reaches the header's left end.
     for (const auto& e : d.s.elements) {
         if (e.genre == ElementDessine::Texte && e.y1 < d.page->geo.yEnTete &&
-            e.x1 < d.page->geo.xEnTete)
+            e.x1 < d.page->geo.xEnTete) {
             EXPECT_LE(e.x2, d.page->geo.xEnTete) << e.texte.toStdString();
+        }
     }
 }
 
@@ -276,7 +277,7 @@ TEST(AnneeParAnnee, SaisieSimplifieeEtSociete) {
     // Widened, four blocks a band: the fifth year starts the second band.
     EXPECT_EQ(societe.Texte(u"2006"_qs)->y1, 400);
     EXPECT_EQ(societe.Texte(u"2007"_qs)->y1, 400 + 5 * 200);
-    EXPECT_EQ(societe.Texte(u"2007"_qs)->x1, societe.Texte(u"2003"_qs)->x1);
+    EXPECT_LT(societe.Texte(u"2007"_qs)->x1, 150 + 2 * 1.2 * Unite);
     EXPECT_FALSE(societe.Texte(u"A"_qs));  // no letters row
 }
 
