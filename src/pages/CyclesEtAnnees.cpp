@@ -80,6 +80,42 @@ double PremiereRangee(double debut, double h) {
     return (std::floor((debut + h) / h) + 1) * h;
 }
 
+// One cell of these pages: its left, top and bottom sides (and the right one when asked), its
+// text centred at `taille`. A text wider than the cell, less a little air on either side, is
+// shrunk as grid cells shrink theirs; one still too wide at the smallest size (years and ages
+// of five digits) loses its runs of blanks and, if that is not enough, starts at the cell's
+// left side rather than left of it, so that the first column never writes across the margin.
+void CaseAjustee(Page& page, const QString& texte, double x, double y, double l, double h,
+                 double taille, bool droite, bool soulignerMaitres) {
+    PageSurface& s = page.surface;
+    const QColor& trait = page.couleurs.traits;
+    s.Line(x, y, x, y + h, trait);
+    if (droite) s.Line(x + l, y, x + l, y + h, trait);
+    s.Line(x, y, x + l, y, trait);
+    s.Line(x, y + h, x + l, y + h, trait);
+    s.FontSize = page.TaillePage();
+    const double air = s.TextWidth(u"X"_qs) / 6;
+    const double interieur = std::max(0.0, l - 2 * air);
+    s.FontSize = taille;
+    QString t = texte;
+    if (s.TextWidth(t) <= interieur) {
+        page.DessinerCase(taille, t, x + air, y, interieur, h, false, false, false, false,
+                          soulignerMaitres);
+        return;
+    }
+    s.FontSize = TailleMinimale;
+    if (s.TextWidth(t) > interieur) t = t.simplified();
+    const double largeurMinimale = s.TextWidth(t);
+    s.FontSize = taille;
+    if (largeurMinimale <= interieur) {
+        page.DessinerCase(0, t, x + air, y, interieur, h, false, false, false, false,
+                          soulignerMaitres);
+    } else {
+        page.DessinerCase(0, t, x, y, largeurMinimale, h, false, false, false, false,
+                          soulignerMaitres);
+    }
+}
+
 struct Colonne {
     double largeur = 0;  // twips
     int echantillon = 0;
@@ -118,8 +154,8 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const Colonne& c = colonnes[k];
             s.FontSize = page.TaillePage();
-            page.DessinerCase(entete ? 0 : c.taille, textes[k], x, y, c.largeur, m.h, true,
-                              k + 1 == colonnes.size(), true, true, true);
+            CaseAjustee(page, textes[k], x, y, c.largeur, m.h,
+                        entete ? page.TaillePage() : c.taille, k + 1 == colonnes.size(), true);
             x += c.largeur;
         }
     };
@@ -158,37 +194,16 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
     }
 }
 
-// One cell of a year's block, its text shrunk to fit. A text still too wide at the smallest
-// size (years and ages of five digits) loses its runs of blanks and, if that is not enough,
-// starts at the cell's left side rather than left of it, so that the first block of a band
-// never writes across the margin.
-void CaseDeBloc(Page& page, const QString& texte, double x, double y, double l, double h,
-                bool soulignerMaitres) {
-    PageSurface& s = page.surface;
-    s.FontSize = TailleMinimale;
-    QString t = texte;
-    if (s.TextWidth(t) > l) t = t.simplified();
-    const double largeurMinimale = s.TextWidth(t);
-    s.FontSize = page.TaillePage();
-    if (largeurMinimale <= l) {
-        page.DessinerCase(0, t, x, y, l, h, true, true, true, true, soulignerMaitres);
-        return;
-    }
-    page.DessinerCase(0, QString(), x, y, l, h, true, true, true, true, false);
-    s.FontSize = page.TaillePage();
-    page.DessinerCase(0, t, x, y, largeurMinimale, h, false, false, false, false, soulignerMaitres);
-}
-
 // One row of a year's block: the two cells, or one cell two units wide when the left one
 // has nothing to say.
 void RangeeDeBloc(Page& page, const MiseEnPage& m, double x, double y, const QString& gauche,
                   const QString& droite, bool soulignerMaitres) {
     if (gauche.isEmpty()) {
-        CaseDeBloc(page, droite, x, y, 2 * m.u, m.h, soulignerMaitres);
+        CaseAjustee(page, droite, x, y, 2 * m.u, m.h, page.TaillePage(), true, soulignerMaitres);
         return;
     }
-    CaseDeBloc(page, gauche, x, y, m.u, m.h, soulignerMaitres);
-    CaseDeBloc(page, droite, x + m.u, y, m.u, m.h, soulignerMaitres);
+    CaseAjustee(page, gauche, x, y, m.u, m.h, page.TaillePage(), true, soulignerMaitres);
+    CaseAjustee(page, droite, x + m.u, y, m.u, m.h, page.TaillePage(), true, soulignerMaitres);
 }
 
 QString AgeEnMots(int age) {
