@@ -219,6 +219,10 @@ void DessinerParAnnee(Page& page, const MiseEnPage& m, const std::vector<AnneeDe
     const bool simplifiee = p.TypeSaisie == SaisieSimplifiee;
     const int rangees = morale ? 4 : 6;
     const double gauche = page.geo.margeGauche;
+    // Beside the header the bands stop at its left end; a body that starts below the header
+    // has the whole width.
+    const double xFinBande =
+        m.y0 >= page.geo.yEnTete ? page.geo.largeur - page.geo.margeDroite : page.geo.xEnTete;
     const double limite = page.geo.hauteur - page.geo.margeBas - rangees * m.h;
     double x = gauche;
     double yBande = m.yR;
@@ -254,7 +258,7 @@ void DessinerParAnnee(Page& page, const MiseEnPage& m, const std::vector<AnneeDe
             }
         }
         // The bands stay left of the header: a block that would reach it starts a new band.
-        if (x + 2 * m.u >= page.geo.xEnTete - 2.3 * m.u) {
+        if (x + 2 * m.u >= xFinBande - 2.3 * m.u) {
             x = gauche;
             yBande += (rangees + 1) * m.h;
         } else {
@@ -309,17 +313,29 @@ bool DessinerCyclesLettres(Page& page, bool parAnnee) {
     s.FontUnderline = false;
     s.FontBold = false;
     m.h = s.TextHeight(u"X"_qs);
-    m.lX = s.TextWidth(u"X"_qs);
-    m.u = page.geo.largeur / (page.SurPapier() ? 17 : 15);
-    m.yR = PremiereRangee(m.y0, m.h);
     m.yMax = page.geo.hauteur - page.geo.margeBas - m.h;
-    // A range that fits in one column of rows gets cells a fifth wider.
-    if (std::floor((m.yMax - m.yR) / m.h) >= static_cast<double>(plage.fin) - plage.debut) {
-        m.u *= 1.2;
-        m.lX *= 1.2;
-    }
     const qsizetype rc = transits[0].size();
     const double g = rc <= 5 ? 1 : rc <= 7 ? 1.25 : 1.5;
+    // The units of the first table column, or of a year's block.
+    const double unites = parAnnee ? 2 : p.TypeSaisie == SaisieMorale ? 1 - (g - 1) / 2 + 4 : 7;
+    const auto mesurer = [&] {
+        m.lX = s.TextWidth(u"X"_qs);
+        m.u = page.geo.largeur / (page.SurPapier() ? 17 : 15);
+        m.yR = PremiereRangee(m.y0, m.h);
+        // A range that fits in one column of rows gets cells a fifth wider.
+        if (std::floor((m.yMax - m.yR) / m.h) >= static_cast<double>(plage.fin) - plage.debut) {
+            m.u *= 1.2;
+            m.lX *= 1.2;
+        }
+    };
+    mesurer();
+    // Names so long that the header reaches the first column: the body starts below the header
+    // on the screen too, as it does on paper for a long family name.
+    if (m.y0 < page.geo.yEnTete &&
+        page.geo.margeGauche + unites * m.u > page.geo.xEnTete - s.TextWidth(u"X"_qs)) {
+        m.y0 = page.geo.yEnTete;
+        mesurer();
+    }
 
     std::vector<AnneeDeVie> annees;
     for (int n = 1; n <= AnneesDeVie; ++n) {

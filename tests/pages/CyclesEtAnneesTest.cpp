@@ -281,6 +281,29 @@ TEST(AnneeParAnnee, SaisieSimplifieeEtSociete) {
     EXPECT_FALSE(societe.Texte(u"A"_qs));  // no letters row
 }
 
+TEST(PagesDesAnnees, NomsLongsSousLEnTete) {
+    // Names of 50 letters on a narrow picture make a header that reaches the first table column
+    // (650 pixels) or the first block (390 pixels): the body starts below it on the screen too,
+    // and the bands, no longer beside the header, use the whole width.
+    const Person p = AvecPlage(
+        Personne(SaisieComplete, {QString(50, u'W'), QString(50, u'M')}, 29, 2, 2000), 2000, 2119);
+    PageDessinee cycles(p, false, Support::Ecran, 650);
+    ASSERT_LT(cycles.page->geo.xEnTete, cycles.page->geo.margeGauche + 7 * 650);
+    EXPECT_GE(cycles.Texte(u"Age"_qs)->y1, cycles.page->geo.yEnTete);
+    PageDessinee annees(p, true, Support::Ecran, 390);
+    const GeometriePage& g = annees.page->geo;
+    ASSERT_LT(g.xEnTete, g.margeGauche + 2 * 390);
+    EXPECT_GE(annees.Texte(u"2000"_qs)->y1, g.yEnTete);
+    double xMax = 0;
+    for (const auto* t : annees.s.DuGenre(ElementDessine::Trait))
+        if (t->y1 > g.yEnTete) xMax = std::max(xMax, t->x2);
+    EXPECT_GT(xMax, g.margeGauche + 4 * 2.3 * 390);
+    EXPECT_LE(xMax, g.largeur - g.margeDroite);
+    // A short name keeps the table beside the header.
+    PageDessinee court(AvecPlage(Dupont(), 1984, 2103), false, Support::Ecran, 650);
+    EXPECT_LT(court.Texte(u"Age"_qs)->y1, court.page->geo.yEnTete);
+}
+
 TEST(PagesDesAnnees, VerificationDeLaPlage) {
     const struct {
         QString debut, fin;
