@@ -80,41 +80,68 @@ double PremiereRangee(double debut, double h) {
     return (std::floor((debut + h) / h) + 1) * h;
 }
 
-// One cell of these pages: its left, top and bottom sides (and the right one when asked), its
-// text centred at `taille`. A text wider than the cell, less a little air on either side, is
-// shrunk as grid cells shrink theirs; one still too wide at the smallest size (years and ages
-// of five digits) loses its runs of blanks and, if that is not enough, starts at the cell's
-// left side rather than left of it, so that the first column never writes across the margin.
-void CaseAjustee(Page& page, const QString& texte, double x, double y, double l, double h,
-                 double taille, bool droite, bool soulignerMaitres) {
-    PageSurface& s = page.surface;
-    const QColor& trait = page.couleurs.traits;
-    s.Line(x, y, x, y + h, trait);
-    if (droite) s.Line(x + l, y, x + l, y + h, trait);
-    s.Line(x, y, x + l, y, trait);
-    s.Line(x, y + h, x + l, y + h, trait);
-    s.FontSize = page.TaillePage();
-    const double air = s.TextWidth(u"X"_qs) / 6;
-    const double interieur = std::max(0.0, l - 2 * air);
-    s.FontSize = taille;
-    QString t = texte;
-    if (s.TextWidth(t) <= interieur) {
-        page.DessinerCase(taille, t, x + air, y, interieur, h, false, false, false, false,
-                          soulignerMaitres);
-        return;
+// The texts of the cells of a page, centred in their cells, their sides drawn apart as the
+// long lines of a grid (a table of a hundred rows would otherwise draw thousands of short
+// ones). A text wider than its cell, less a little air on either side, is shrunk as grid
+// cells shrink theirs; one still too wide at the smallest size (years and ages of five
+// digits) loses its runs of blanks and, if that is not enough, starts at the cell's left side
+// rather than left of it, so that the first column never writes across the margin.
+class TextesDesCases {
+  public:
+    explicit TextesDesCases(Page& page) : page(page), s(page.surface) {
+        s.FontSize = page.TaillePage();
+        air = s.TextWidth(u"X"_qs) / 6;
     }
-    s.FontSize = TailleMinimale;
-    if (s.TextWidth(t) > interieur) t = t.simplified();
-    const double largeurMinimale = s.TextWidth(t);
-    s.FontSize = taille;
-    if (largeurMinimale <= interieur) {
-        page.DessinerCase(0, t, x + air, y, interieur, h, false, false, false, false,
-                          soulignerMaitres);
-    } else {
-        page.DessinerCase(0, t, x, y, largeurMinimale, h, false, false, false, false,
-                          soulignerMaitres);
+
+    void Ecrire(const QString& texte, double x, double y, double l, double h, double taille,
+                bool soulignerMaitres) {
+        if (texte.isEmpty()) return;
+        const double interieur = std::max(0.0, l - 2 * air);
+        s.FontSize = taille;
+        QString t = texte;
+        double largeur = s.TextWidth(t);
+        double gauche = x + air, zone = interieur;
+        if (largeur > interieur) {
+            for (int n = 0; n < 6 && largeur > interieur && s.FontSize > TailleMinimale; ++n) {
+                s.FontSize = std::max(TailleMinimale, s.FontSize - 1);
+                largeur = s.TextWidth(t);
+            }
+            if (largeur > interieur) {
+                t = t.simplified();
+                largeur = s.TextWidth(t);
+            }
+            if (largeur > interieur) {
+                gauche = x;
+                zone = largeur;
+            }
+        }
+        if (soulignerMaitres && AMotMaitre(t)) {
+            page.DessinerCase(s.FontSize, t, gauche, y, zone, h, false, false, false, false, true);
+            return;
+        }
+        s.CurrentX = gauche + (zone - largeur) / 2;
+        s.CurrentY = y + 0.55 * (h - HauteurX());
+        s.Print(t, true);
     }
-}
+
+  private:
+    static bool AMotMaitre(const QString& t) {
+        const QStringList mots = t.split(u' ');
+        return mots.contains(u"11"_qs) || mots.contains(u"22"_qs);
+    }
+    // The height of "X" at the current size; a page uses only a few sizes.
+    double HauteurX() {
+        for (const auto& [taille, hauteur] : hauteurs)
+            if (taille == s.FontSize) return hauteur;
+        hauteurs.emplace_back(s.FontSize, s.TextHeight(u"X"_qs));
+        return hauteurs.back().second;
+    }
+
+    Page& page;
+    PageSurface& s;
+    double air = 0;
+    std::vector<std::pair<double, double>> hauteurs;
+};
 
 struct Colonne {
     double largeur = 0;  // twips
@@ -150,32 +177,49 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
             s.FontSize = c.taille;
         }
     }
+    TextesDesCases cases(page);
     const auto rangee = [&](double x, double y, const std::vector<QString>& textes, bool entete) {
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const Colonne& c = colonnes[k];
-            s.FontSize = page.TaillePage();
-            CaseAjustee(page, textes[k], x, y, c.largeur, m.h,
-                        entete ? page.TaillePage() : c.taille, k + 1 == colonnes.size(), true);
+            cases.Ecrire(textes[k], x, y, c.largeur, m.h, entete ? page.TaillePage() : c.taille,
+                         true);
             x += c.largeur;
         }
+    };
+    // Every cell has its left, top and bottom sides, the last column its right side too: the
+    // rows' lines across the table and the columns' lines down it.
+    const auto grille = [&](double x, double yHaut, int rangees) {
+        const QColor& trait = page.couleurs.traits;
+        const double yBas = yHaut + rangees * m.h;
+        for (int r = 0; r <= rangees; ++r)
+            s.Line(x, yHaut + r * m.h, x + largeurTable, yHaut + r * m.h, trait);
+        double xc = x;
+        for (const Colonne& c : colonnes) {
+            s.Line(xc, yHaut, xc, yBas, trait);
+            xc += c.largeur;
+        }
+        s.Line(x + largeurTable, yHaut, x + largeurTable, yBas, trait);
     };
     std::vector<QString> entetes;
     for (const Colonne& c : colonnes) entetes.push_back(c.entete);
 
     double x = page.geo.margeGauche;
     double y = m.yR;
+    double yHaut = y - m.h;
     bool deplacee = false;
-    rangee(x, y - m.h, entetes, true);
+    rangee(x, yHaut, entetes, true);
     for (const AnneeDeVie& a : annees) {
         // A row that would start below the last one that fits goes to the top of a second
         // table column; when that one is full too, the remaining years are not shown.
         if (y > m.yMax) {
             if (deplacee) break;
             deplacee = true;
+            grille(x, yHaut, static_cast<int>(std::lround((y - yHaut) / m.h)));
             x += largeurTable + 2 * m.lX;
             const double debut = 2 * x >= page.geo.xEnTete ? page.geo.yEnTete : m.y0;
             y = PremiereRangee(debut, m.h);
-            rangee(x, y - m.h, entetes, true);
+            yHaut = y - m.h;
+            rangee(x, yHaut, entetes, true);
         }
         std::vector<QString> textes = {
             QString::number(a.n - 1) + u"-"_qs + QString::number(a.n),
@@ -192,18 +236,7 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
         rangee(x, y, textes, false);
         y += m.h;
     }
-}
-
-// One row of a year's block: the two cells, or one cell two units wide when the left one
-// has nothing to say.
-void RangeeDeBloc(Page& page, const MiseEnPage& m, double x, double y, const QString& gauche,
-                  const QString& droite, bool soulignerMaitres) {
-    if (gauche.isEmpty()) {
-        CaseAjustee(page, droite, x, y, 2 * m.u, m.h, page.TaillePage(), true, soulignerMaitres);
-        return;
-    }
-    CaseAjustee(page, gauche, x, y, m.u, m.h, page.TaillePage(), true, soulignerMaitres);
-    CaseAjustee(page, droite, x + m.u, y, m.u, m.h, page.TaillePage(), true, soulignerMaitres);
+    grille(x, yHaut, static_cast<int>(std::lround((y - yHaut) / m.h)));
 }
 
 QString AgeEnMots(int age) {
@@ -214,6 +247,7 @@ QString AgeEnMots(int age) {
 
 void DessinerParAnnee(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVie>& annees,
                       const std::array<QString, AnneesDeTransit>& transits, bool ordinales) {
+    PageSurface& s = page.surface;
     const Person& p = page.parametres.personne;
     const bool morale = p.TypeSaisie == SaisieMorale;
     const bool simplifiee = p.TypeSaisie == SaisieSimplifiee;
@@ -224,6 +258,8 @@ void DessinerParAnnee(Page& page, const MiseEnPage& m, const std::vector<AnneeDe
     const double xFinBande =
         m.y0 >= page.geo.yEnTete ? page.geo.largeur - page.geo.margeDroite : page.geo.xEnTete;
     const double limite = page.geo.hauteur - page.geo.margeBas - rangees * m.h;
+    const QColor& trait = page.couleurs.traits;
+    TextesDesCases cases(page);
     double x = gauche;
     double yBande = m.yR;
     for (const AnneeDeVie& a : annees) {
@@ -237,25 +273,44 @@ void DessinerParAnnee(Page& page, const MiseEnPage& m, const std::vector<AnneeDe
         }
         const QString lettresAvant = a.n >= 2 ? transits[static_cast<size_t>(a.n - 2)] : QString();
         const QString lettres = transits[static_cast<size_t>(a.n - 1)];
-        double y = yBande;
-        RangeeDeBloc(page, m, x, y, {}, ligne1, true);
-        y += m.h;
-        RangeeDeBloc(page, m, x, y, {}, a.ap, true);
-        y += m.h;
-        RangeeDeBloc(page, m, x, y, a.maison, a.maisonDecembre, true);
-        y += m.h;
-        RangeeDeBloc(page, m, x, y, a.cyclePrecedent, a.cycleSuivant, false);
-        y += m.h;
+        struct Rangee {
+            QString gauche, droite;
+            bool soulignerMaitres = true;
+        };
+        std::vector<Rangee> bloc = {
+            {{}, ligne1},
+            {{}, a.ap},
+            {a.maison, a.maisonDecembre},
+            {a.cyclePrecedent, a.cycleSuivant, false},
+        };
         if (!morale) {
-            RangeeDeBloc(page, m, x, y, lettresAvant, lettres, true);
-            y += m.h;
+            bloc.push_back({lettresAvant, lettres});
             if (simplifiee) {
-                RangeeDeBloc(page, m, x, y, {}, AgeEnMots(a.ageDecembre), false);
+                bloc.push_back({{}, AgeEnMots(a.ageDecembre), false});
             } else if (a.n == 1) {
-                RangeeDeBloc(page, m, x, y, u"."_qs, TexteEssence(lettres, ordinales), true);
+                bloc.push_back({u"."_qs, TexteEssence(lettres, ordinales)});
             } else {
-                RangeeDeBloc(page, m, x, y, TexteEssence(lettresAvant, ordinales), a.essence, true);
+                bloc.push_back({TexteEssence(lettresAvant, ordinales), a.essence});
             }
+        }
+        // Every cell has four sides: the rows' lines across the block, its two sides down it,
+        // and the line between the two cells of a row that has two. A row whose left text is
+        // empty writes its right text in one cell two units wide.
+        const double yBas = yBande + rangees * m.h;
+        for (int r = 0; r <= rangees; ++r)
+            s.Line(x, yBande + r * m.h, x + 2 * m.u, yBande + r * m.h, trait);
+        s.Line(x, yBande, x, yBas, trait);
+        s.Line(x + 2 * m.u, yBande, x + 2 * m.u, yBas, trait);
+        double y = yBande;
+        for (const Rangee& r : bloc) {
+            if (r.gauche.isEmpty()) {
+                cases.Ecrire(r.droite, x, y, 2 * m.u, m.h, page.TaillePage(), r.soulignerMaitres);
+            } else {
+                s.Line(x + m.u, y, x + m.u, y + m.h, trait);
+                cases.Ecrire(r.gauche, x, y, m.u, m.h, page.TaillePage(), r.soulignerMaitres);
+                cases.Ecrire(r.droite, x + m.u, y, m.u, m.h, page.TaillePage(), r.soulignerMaitres);
+            }
+            y += m.h;
         }
         // The bands stay left of the header: a block that would reach it starts a new band.
         if (x + 2 * m.u >= xFinBande - 2.3 * m.u) {

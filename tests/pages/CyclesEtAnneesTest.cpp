@@ -47,6 +47,17 @@ struct PageDessinee {
         dessinee = DessinerCyclesLettres(*page, parAnnee);
     }
     const ElementDessine* Texte(const QString& t) const { return s.Trouver(t); }
+    // The first year of the year by year page that shows that calendar year (in its first row,
+    // between the ages).
+    const ElementDessine* Annee(int annee) const {
+        for (const auto& e : s.elements) {
+            const QStringList mots = e.texte.split(u' ', Qt::SkipEmptyParts);
+            if (e.genre == ElementDessine::Texte && mots.size() == 3 &&
+                mots[1] == QString::number(annee))
+                return &e;
+        }
+        return nullptr;
+    }
     // The texts printed on the row y from x to before xFin, put together in their order: the
     // words of a cell and the blanks between them read as the cell's text.
     QString Ligne(double y, double x = 0, double xFin = 1e9) const {
@@ -62,11 +73,13 @@ struct PageDessinee {
         for (const auto* e : textes) t += e->texte;
         return t;
     }
-    // The texts of the row y cell by cell, from the cells' left sides drawn on that row.
+    // The texts of the row y cell by cell, between the vertical lines that cross that row.
     QStringList Cellules(double y) const {
         std::vector<double> bords;
         for (const auto* t : s.DuGenre(ElementDessine::Trait)) {
-            if (t->x1 == t->x2 && std::abs(t->y1 - y) < 0.5 && t->y2 > t->y1)
+            // The frame's sides are no cell's.
+            if (t->x1 == t->x2 && t->y1 <= y + 0.5 && t->y2 > y + 0.5 &&
+                t->x1 < page->geo.cadreDroite - 0.5)
                 bords.push_back(t->x1);
         }
         std::sort(bords.begin(), bords.end());
@@ -100,12 +113,23 @@ TEST(CyclesLettres, LesRangeesDUneAnnee) {
                                             u"1985-86"_qs, u"I.26"_qs, u"XII.27"_qs}));
     EXPECT_TRUE(d.Texte(u"1986-87"_qs));
     EXPECT_FALSE(d.Texte(u"1987-88"_qs));
-    // Only the last column has a right side: one vertical line at the table's right end per row.
+    // Only the last column has a right side, from the header row to the last year; every row
+    // has its top and bottom.
     const double droite = d.page->geo.margeGauche + 7 * Unite * 1.2;
-    int cotesDroits = 0;
-    for (const auto* t : d.s.DuGenre(ElementDessine::Trait))
-        if (t->x1 == t->x2 && std::abs(t->x1 - droite) < 0.5) ++cotesDroits;
-    EXPECT_EQ(cotesDroits, 4);  // the header row and three years
+    std::vector<double> cotesDroits, rangees;
+    for (const auto* t : d.s.DuGenre(ElementDessine::Trait)) {
+        if (t->y1 > d.page->geo.cadreBas - 0.5 || t->x1 > d.page->geo.cadreDroite - 0.5) continue;
+        if (t->x1 == t->x2 && t->x1 > droite - 0.5) {
+            EXPECT_NEAR(t->x1, droite, 0.5);
+            cotesDroits.push_back(t->y2 - t->y1);
+        }
+        if (t->y1 == t->y2 && t->y1 >= 200 && t->x2 <= droite + 0.5) {
+            EXPECT_NEAR(t->x2 - t->x1, 7 * Unite * 1.2, 0.5);
+            rangees.push_back(t->y1);
+        }
+    }
+    EXPECT_EQ(cotesDroits, std::vector<double>{800});  // the header row and three years
+    EXPECT_EQ(rangees, (std::vector<double>{200, 400, 600, 800, 1000}));
     // The letter cycles have no comments area on paper.
     PageDessinee papier(AvecPlage(Dupont(), 1984, 1986), false, Support::Papier);
     EXPECT_FALSE(papier.Texte(u"Commentaires :"_qs));
@@ -181,12 +205,12 @@ TEST(CyclesLettres, TailleParColonne) {
     ASSERT_TRUE(d.dessinee);
     ASSERT_EQ(d.page->geo.largeur / 15, 590);
     EXPECT_EQ(d.Texte(u"0-1"_qs)->taille, 6.75);
-    EXPECT_EQ(d.Texte(u"J"_qs)->taille, 9.5);
+    EXPECT_EQ(d.Texte(u"J  D"_qs)->taille, 9.5);
     EXPECT_EQ(d.Texte(u"1984-85"_qs)->taille, 6.75);
     EXPECT_EQ(d.Texte(u"I.26"_qs)->taille, 6.75);
     // Every row of a column alike.
     EXPECT_EQ(d.Texte(u"1-2"_qs)->taille, 6.75);
-    EXPECT_EQ(d.Texte(u"E"_qs)->taille, 9.5);
+    EXPECT_EQ(d.Texte(u"E  D"_qs)->taille, 9.5);
 }
 
 TEST(AnneeParAnnee, LesBlocs) {
@@ -218,11 +242,25 @@ TEST(AnneeParAnnee, LesBlocs) {
     EXPECT_EQ(droite(1200, x2), u"E  D"_qs);
     EXPECT_EQ(gauche(1400, x2), u"5/5"_qs);
     EXPECT_EQ(droite(1400, x2), u"9/9"_qs);
-    // Every cell has its four sides: 6 rows, 2 cells but 3 rows of one: 9 boxes of 4 sides.
+    // Every cell has its four sides: seven lines across the block, its two sides down it, and
+    // the line between the cells of the three rows that have two.
+    std::vector<double> travers, entre;
     int cotes = 0;
-    for (const auto* t : d.s.DuGenre(ElementDessine::Trait))
-        if (t->x1 >= x && t->x2 <= x + 2 * u + 0.5 && t->y1 >= 400 && t->y2 <= 1600) ++cotes;
-    EXPECT_EQ(cotes, 9 * 4);
+    for (const auto* t : d.s.DuGenre(ElementDessine::Trait)) {
+        if (t->x1 < x - 0.5 || t->x2 > x + 2 * u + 0.5 || t->y1 < 400 || t->y2 > 1600) continue;
+        if (t->y1 == t->y2) {
+            EXPECT_NEAR(t->x2 - t->x1, 2 * u, 0.5);
+            travers.push_back(t->y1);
+        } else if (std::abs(t->x1 - x - u) < 0.5) {
+            entre.push_back(t->y1);
+        } else {
+            EXPECT_EQ(t->y2 - t->y1, 6 * 200);
+            ++cotes;
+        }
+    }
+    EXPECT_EQ(travers, (std::vector<double>{400, 600, 800, 1000, 1200, 1400, 1600}));
+    EXPECT_EQ(entre, (std::vector<double>{800, 1000, 1400}));
+    EXPECT_EQ(cotes, 2);
     EXPECT_FALSE(d.Texte(u"Commentaires :"_qs));
 }
 
@@ -232,7 +270,7 @@ TEST(AnneeParAnnee, BandesEtArret) {
     PageDessinee d(AvecPlage(Dupont(), 1984, 2103), true);
     ASSERT_EQ(d.page->geo.xEnTete, 12460);
     const double u = Unite;
-    const auto annee = [&](int a) { return d.Texte(QString::number(a)); };
+    const auto annee = [&](int a) { return d.Annee(a); };
     for (int i = 0; i < 5; ++i) EXPECT_EQ(annee(1984 + i)->y1, 400) << i;
     EXPECT_GT(annee(1984 + 4)->x1, 150 + 4 * 2.3 * u);
     // The sixth block starts the next band, seven rows lower, at the margin.
@@ -275,9 +313,9 @@ TEST(AnneeParAnnee, SaisieSimplifieeEtSociete) {
                          true);
     ASSERT_TRUE(societe.dessinee);
     // Widened, four blocks a band: the fifth year starts the second band.
-    EXPECT_EQ(societe.Texte(u"2006"_qs)->y1, 400);
-    EXPECT_EQ(societe.Texte(u"2007"_qs)->y1, 400 + 5 * 200);
-    EXPECT_LT(societe.Texte(u"2007"_qs)->x1, 150 + 2 * 1.2 * Unite);
+    EXPECT_EQ(societe.Annee(2006)->y1, 400);
+    EXPECT_EQ(societe.Annee(2007)->y1, 400 + 5 * 200);
+    EXPECT_LT(societe.Annee(2007)->x1, 150 + 2 * 1.2 * Unite);
     EXPECT_FALSE(societe.Texte(u"A"_qs));  // no letters row
 }
 
@@ -293,7 +331,7 @@ TEST(PagesDesAnnees, NomsLongsSousLEnTete) {
     PageDessinee annees(p, true, Support::Ecran, 390);
     const GeometriePage& g = annees.page->geo;
     ASSERT_LT(g.xEnTete, g.margeGauche + 2 * 390);
-    EXPECT_GE(annees.Texte(u"2000"_qs)->y1, g.yEnTete);
+    EXPECT_GE(annees.Annee(2000)->y1, g.yEnTete);
     double xMax = 0;
     for (const auto* t : annees.s.DuGenre(ElementDessine::Trait))
         if (t->y1 > g.yEnTete) xMax = std::max(xMax, t->x2);
