@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "core/Calendrier.h"
@@ -99,16 +100,16 @@ class TextesDesCases {
         const double interieur = std::max(0.0, l - 2 * air);
         s.FontSize = taille;
         QString t = texte;
-        double largeur = s.TextWidth(t);
+        double largeur = Largeur(t);
         double gauche = x + air, zone = interieur;
         if (largeur > interieur) {
             for (int n = 0; n < 6 && largeur > interieur && s.FontSize > TailleMinimale; ++n) {
                 s.FontSize = std::max(TailleMinimale, s.FontSize - 1);
-                largeur = s.TextWidth(t);
+                largeur = Largeur(t);
             }
             if (largeur > interieur) {
                 t = t.simplified();
-                largeur = s.TextWidth(t);
+                largeur = Largeur(t);
             }
             if (largeur > interieur) {
                 gauche = x;
@@ -129,6 +130,16 @@ class TextesDesCases {
         const QStringList mots = t.split(u' ');
         return mots.contains(u"11"_qs) || mots.contains(u"22"_qs);
     }
+    // The width of a text at the current size: the years of a page repeat the same few
+    // numbers, and measuring a text costs as much as drawing it.
+    double Largeur(const QString& t) {
+        const auto cle = std::make_pair(s.FontSize, t);
+        const auto trouvee = largeurs.find(cle);
+        if (trouvee != largeurs.end()) return trouvee->second;
+        const double l = s.TextWidth(t);
+        largeurs.emplace(cle, l);
+        return l;
+    }
     // The height of "X" at the current size; a page uses only a few sizes.
     double HauteurX() {
         for (const auto& [taille, hauteur] : hauteurs)
@@ -141,6 +152,7 @@ class TextesDesCases {
     PageSurface& s;
     double air = 0;
     std::vector<std::pair<double, double>> hauteurs;
+    std::map<std::pair<double, QString>, double> largeurs;
 };
 
 struct Colonne {
