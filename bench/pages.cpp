@@ -1,6 +1,7 @@
-// mesure_pages: time to draw the birth and year study pages for a few persons, on a screen
-// picture 1920 pixels wide and on an A4 PDF page. Targets: a quarter of a 16 ms frame on the screen
-// (4 ms), 50 ms for a PDF page. Prints the median of several runs per person and target.
+// mesure_pages: time to draw the chart pages (birth, year, letter cycles, year by year) for a
+// few persons, on a screen picture 1920 pixels wide and on an A4 PDF page. Targets: a quarter of a
+// 16 ms frame on the screen (4 ms), 50 ms for a PDF page. Prints the median of several runs per
+// person and target.
 //   mesure_pages [REPETITIONS]
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
 #include "pages/Page.h"
@@ -30,6 +32,9 @@ Person Personne(int16_t type, const QStringList& noms, int16_t j, int16_t m, int
     p.MoisNaissance = m;
     p.AnneeNaissance = a;
     p.AnneePrevision = 2026;
+    // The multi-year pages over the whole life: as many rows and blocks as a page holds.
+    p.AnDebutCycles = p.AnDebutAnnees = a;
+    p.AnFinCycles = p.AnFinAnnees = static_cast<int16_t>(a + 119);
     return p;
 }
 
@@ -75,16 +80,20 @@ int main(int argc, char** argv) {
     const struct {
         const char* nom;
         GenrePage genre;
-        bool (*dessiner)(Page&);
+        std::function<bool(Page&)> dessiner;
     } pages[] = {
         {"naissance", GenrePage::Naissance, DessinerEtudeNaissance},
         {"année", GenrePage::Annee, DessinerEtudeAnnee},
+        {"cycles", GenrePage::CyclesLettres,
+         [](Page& page) { return DessinerCyclesLettres(page, false); }},
+        {"annees", GenrePage::AnneeParAnnee,
+         [](Page& page) { return DessinerCyclesLettres(page, true); }},
     };
     std::printf("%s %s %s %s\n", colonne(u"page"_qs, 10).constData(),
                 colonne(u"personne"_qs, 12).constData(),
                 colonne(u"écran 1920 (ms)"_qs, 16).constData(), "PDF A4 (ms)");
     double pireEcran = 0, pirePdf = 0;
-    for (const auto& [page, genre, dessiner] : pages) {
+    for (const auto& [nomPage, genre, dessiner] : pages) {
         for (const auto& [nom, personne] : personnes) {
             ParametresPage parametres;
             parametres.genre = genre;
@@ -93,8 +102,8 @@ int main(int argc, char** argv) {
             SurfaceImage image(QSize(1920, 1440), 96);
             const double ecran = Mediane(Mesurer(repetitions, [&] {
                 parametres.sortie = Support::Ecran;
-                Page p(image, parametres);
-                dessiner(p);
+                Page page(image, parametres);
+                dessiner(page);
                 // The picture as the window shows it: the painter hands its drawing over.
                 image.Image();
             }));
@@ -105,12 +114,12 @@ int main(int argc, char** argv) {
                 imprimante.setPageSize(QPageSize(QPageSize::A4));
                 SurfaceImprimante surface(imprimante);
                 parametres.sortie = Support::Papier;
-                Page p(surface, parametres);
-                dessiner(p);
+                Page page(surface, parametres);
+                dessiner(page);
             }));
             pireEcran = std::max(pireEcran, ecran);
             pirePdf = std::max(pirePdf, pdf);
-            std::printf("%s %s %s %.2f\n", colonne(QString::fromUtf8(page), 10).constData(),
+            std::printf("%s %s %s %.2f\n", colonne(QString::fromUtf8(nomPage), 10).constData(),
                         colonne(QString::fromUtf8(nom), 12).constData(),
                         colonne(QString::number(ecran, 'f', 2), 16).constData(), pdf);
         }

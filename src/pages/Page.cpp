@@ -186,6 +186,7 @@ ParametresPage ParametresDuContexte(Contexte& ctx, Support sortie, GenrePage gen
     p.couleurs = CouleursDesPreferences(ctx.preferences);
     p.aujourdhui = aujourdhui;
     p.facteurForce = FacteurForce(ctx.ligneCommande);
+    p.essencesOrdinales = ctx.preferences.EssencesOrdinales == 1;
     p.dialogues = &ctx.dialogues;
     return p;
 }

@@ -102,6 +102,7 @@ struct ParametresPage {
     CouleursPage couleurs;
     QDate aujourdhui;  // the date the header shows; never read from the clock here
     std::optional<double> facteurForce;  // "E=" of the command line
+    bool essencesOrdinales = false;      // letter essences by the letters' ranks
     Dialogues* dialogues = nullptr;      // messages (a printer error); none: nothing shown
     // The small window "Données envoyées à l'imprimante..." while printing: shown with its
     // text, then hidden (an empty text).

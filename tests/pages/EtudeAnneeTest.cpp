@@ -523,10 +523,10 @@ TEST(CommandePageAnnee, PngEtPdfAvecSesTextesFrancais) {
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     EXPECT_EQ(QImage(png).width(), 1920);
 
-    r = Zelnum({u"annees"_qs, u"--personne"_qs, personne, u"--png"_qs, png});
+    r = Zelnum({u"semaine"_qs, u"--personne"_qs, personne, u"--png"_qs, png});
     EXPECT_EQ(r.statut, 2);
     // An unknown page kind is refused, the kinds it knows named, the year page among them.
-    EXPECT_TRUE(r.erreur.contains(u"page inconnue « annees »"_qs)) << r.erreur.toStdString();
+    EXPECT_TRUE(r.erreur.contains(u"page inconnue « semaine »"_qs)) << r.erreur.toStdString();
     EXPECT_TRUE(r.erreur.section(u"attendu"_qs, 1).contains(u"annee"_qs)) << r.erreur.toStdString();
 
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);

@@ -10,9 +10,13 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <limits>
 #include <map>
 
 #include "Commande.h"
+#include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
 #include "pages/Page.h"
@@ -25,15 +29,21 @@ namespace zel::cli {
 namespace {
 
 const QString Usage =
-    u"Usage : zelnum page naissance|annee --personne FICHIER.num\n"
+    u"Usage : zelnum page naissance|annee|cycles|annees --personne FICHIER.num\n"
+    u"                 [--de ANNEE --a ANNEE]\n"
     u"                 (--png IMAGE.png [--largeur PIXELS] | --pdf FICHIER.pdf)\n"
     u"\n"
     u"Dessine une page de la première méthode pour la personne du fichier :\n"
     u"  naissance          l'étude de la naissance (« Etude générale » pour une société)\n"
     u"  annee              l'étude de l'année (l'année de prévision enregistrée dans le\n"
     u"                     fichier)\n"
+    u"  cycles             les cycles de lettres (« Cycles annuels » pour une société)\n"
+    u"  annees             l'étude année par année\n"
     u"\n"
     u"  --personne FICHIER fichier de personne (.num) à lire\n"
+    u"  --de ANNEE         première année montrée par cycles et annees ;\n"
+    u"  --a ANNEE          dernière année ; sans elles, les années gardées dans le fichier\n"
+    u"                     de la personne (la première ne précède pas la naissance)\n"
     u"  --png IMAGE        image PNG de la page telle que l'écran la montre\n"
     u"  --largeur PIXELS   largeur de l'image, de 320 à 8000 pixels (par défaut 1280) ;\n"
     u"                     elle choisit la taille des textes comme à l'écran\n"
@@ -46,7 +56,8 @@ const QString Usage =
     u"Statut : 0 page écrite, 1 fichier illisible ou impossible à écrire, 2 arguments\n"
     u"incorrects.\n"_qs;
 
-const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs, u"--pdf"_qs};
+const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs,
+                                    u"--pdf"_qs,      u"--de"_qs,  u"--a"_qs};
 
 int MauvaisArguments(const QString& raison) {
     return cli::MauvaisArguments(u"page"_qs, raison);
@@ -78,20 +89,66 @@ int HauteurImage(int largeur) {
     return largeur * 3 / 4;
 }
 
-bool Dessiner(Page& page) {
-    switch (page.parametres.genre) {
-        case GenrePage::Annee:
-            return DessinerEtudeAnnee(page);
-        default:
-            return DessinerEtudeNaissance(page);
-    }
+// The page kinds the command draws, by their name on the command line.
+struct GenreConnu {
+    GenrePage genre;
+    std::function<bool(Page&)> dessiner;
+    bool plageAnnees = false;  // a multi-year page, drawn over a range of years
+};
+const std::map<QString, GenreConnu> Genres = {
+    {u"naissance"_qs, {GenrePage::Naissance, DessinerEtudeNaissance}},
+    {u"annee"_qs, {GenrePage::Annee, DessinerEtudeAnnee}},
+    {u"cycles"_qs,
+     {GenrePage::CyclesLettres, [](Page& page) { return DessinerCyclesLettres(page, false); },
+      true}},
+    {u"annees"_qs,
+     {GenrePage::AnneeParAnnee, [](Page& page) { return DessinerCyclesLettres(page, true); },
+      true}},
+};
+
+QString NomsDesGenres() {
+    QStringList noms;
+    for (const auto& [nom, genre] : Genres) noms << nom;
+    return noms.join(u", "_qs);
 }
 
-// The page kinds the command draws, by their name on the command line.
-const std::map<QString, GenrePage> Genres = {
-    {u"naissance"_qs, GenrePage::Naissance},
-    {u"annee"_qs, GenrePage::Annee},
-};
+// The range of a multi-year page: the years given on the command line, else those the person
+// keeps, checked as the range dialog checks them and stored into the person for the page.
+// The exit status 2 when they are refused, already reported.
+std::optional<int> PlageDemandee(const QString& genre, const Options& options, Person& personne) {
+    const bool parAnnee = genre == u"annees"_qs;
+    const PlageAnnees gardee = PlageDeLaPersonne(personne, parAnnee);
+    std::array<int, 2> plage = {gardee.debut, gardee.fin};
+    const std::array<QString, 2> noms = {u"--de"_qs, u"--a"_qs};
+    bool donnee = false;
+    for (size_t i = 0; i < 2; ++i) {
+        const auto o = options.find(noms[i]);
+        if (o == options.end()) continue;
+        donnee = true;
+        bool ok = false;
+        const int annee = o->second.trimmed().toInt(&ok);
+        if (!ok || annee < std::numeric_limits<int16_t>::min() ||
+            annee > std::numeric_limits<int16_t>::max()) {
+            return MauvaisArguments(u"année « "_qs + o->second + u" » invalide pour "_qs + noms[i] +
+                                    u" : un nombre entier de -32768 à 32767."_qs);
+        }
+        plage[i] = annee;
+    }
+    if (const auto refus = VerifierPassage(QString::number(plage[0]), QString::number(plage[1]),
+                                           personne.AnneeNaissance)) {
+        return MauvaisArguments(refus->message +
+                                (donnee ? u"."_qs
+                                        : u" (années gardées dans le fichier de la personne : "_qs +
+                                              QString::number(plage[0]) + u" à "_qs +
+                                              QString::number(plage[1]) +
+                                              u") ; indiquez-les avec --de ANNEE --a ANNEE."_qs));
+    }
+    int16_t& debut = parAnnee ? personne.AnDebutAnnees : personne.AnDebutCycles;
+    int16_t& fin = parAnnee ? personne.AnFinAnnees : personne.AnFinCycles;
+    debut = static_cast<int16_t>(plage[0]);
+    fin = static_cast<int16_t>(plage[1]);
+    return std::nullopt;
+}
 
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
     const QString raison = EcrireFichierEntier(sortie, octets);
@@ -104,12 +161,13 @@ int EcrireSortie(const QString& sortie, const QByteArray& octets) {
 
 int Executer(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments[0].startsWith(u"--"_qs)) {
-        return MauvaisArguments(u"indiquez la page à dessiner : naissance ou annee."_qs);
+        return MauvaisArguments(u"indiquez la page à dessiner : "_qs + NomsDesGenres() + u'.');
     }
     const QString& genre = arguments[0];
-    if (!Genres.contains(genre)) {
-        return MauvaisArguments(u"page inconnue « "_qs + genre +
-                                u" » : attendu naissance ou annee."_qs);
+    const auto connu = Genres.find(genre);
+    if (connu == Genres.end()) {
+        return MauvaisArguments(u"page inconnue « "_qs + genre + u" » : attendu "_qs +
+                                NomsDesGenres() + u'.');
     }
     const std::optional<Options> lues = LireOptions(u"page"_qs, arguments.mid(1), OptionsConnues);
     if (!lues) return 2;
@@ -134,6 +192,9 @@ int Executer(const QStringList& arguments) {
                                     u" » invalide : un nombre entier de pixels de 320 à 8000."_qs);
         }
     }
+    if (!connu->second.plageAnnees && (donnee(u"--de"_qs) || donnee(u"--a"_qs))) {
+        return MauvaisArguments(u"--de et --a ne s'emploient qu'avec cycles ou annees."_qs);
+    }
     const QString sortie = png ? options[u"--png"_qs] : options[u"--pdf"_qs];
     if (sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier de sortie est vide."_qs);
 
@@ -149,6 +210,9 @@ int Executer(const QStringList& arguments) {
         Echec(erreur);
         return 1;
     }
+    if (connu->second.plageAnnees) {
+        if (const auto statut = PlageDemandee(genre, options, personne)) return *statut;
+    }
     if (!QFileInfo(sortie).absoluteDir().exists()) {
         Echec(u"le dossier de « "_qs + sortie + u" » n'existe pas."_qs);
         return 1;
@@ -156,7 +220,7 @@ int Executer(const QStringList& arguments) {
 
     DialoguesConsole dialogues;
     ParametresPage parametres;
-    parametres.genre = Genres.at(genre);
+    parametres.genre = connu->second.genre;
     parametres.personne = personne;
     parametres.aujourdhui = QDate::currentDate();
     parametres.dialogues = &dialogues;
@@ -165,7 +229,7 @@ int Executer(const QStringList& arguments) {
         SurfaceImage surface(QSize(largeur, HauteurImage(largeur)), 96);
         parametres.sortie = Support::Ecran;
         Page page(surface, parametres);
-        const bool dessinee = Dessiner(page);
+        const bool dessinee = connu->second.dessiner(page);
         // Image() also ends the painting: the picture must not go away while painted on.
         const QImage& image = surface.Image();
         if (!dessinee) return 1;
@@ -205,7 +269,7 @@ int Executer(const QStringList& arguments) {
             return u"l'imprimante PDF n'a pas pu être ouverte."_qs;
         };
         Page page(surface, parametres);
-        if (!Dessiner(page)) return 1;
+        if (!connu->second.dessiner(page)) return 1;
     }
     QFile pdf(temporaire);
     if (!prete || !pdf.open(QIODevice::ReadOnly) || pdf.size() <= 0) {
