@@ -10,9 +10,13 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <map>
+#include <optional>
 
 #include "Commande.h"
 #include "pages/EtudeNaissance.h"
+#include "pages/EtudeUnion.h"
+#include "pages/MoisJours.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
 #include "services/Dialogues.h"
@@ -23,13 +27,17 @@ namespace zel::cli {
 namespace {
 
 const QString Usage =
-    u"Usage : zelnum page naissance --personne FICHIER.num\n"
+    u"Usage : zelnum page naissance|mois|union --personne FICHIER.num [--seconde FICHIER.num]\n"
     u"                 (--png IMAGE.png [--largeur PIXELS] | --pdf FICHIER.pdf)\n"
     u"\n"
     u"Dessine une page de la première méthode pour la personne du fichier :\n"
     u"  naissance          l'étude de la naissance (« Etude générale » pour une société)\n"
+    u"  mois               les mois et les jours : le mois et l'année d'étude de la personne\n"
+    u"  union              le graphique union ou association de la personne et de la\n"
+    u"                     seconde personne (--seconde), avec l'année d'étude de la seconde\n"
     u"\n"
     u"  --personne FICHIER fichier de personne (.num) à lire\n"
+    u"  --seconde FICHIER  fichier de la seconde personne, pour la page union seulement\n"
     u"  --png IMAGE        image PNG de la page telle que l'écran la montre\n"
     u"  --largeur PIXELS   largeur de l'image, de 320 à 8000 pixels (par défaut 1280) ;\n"
     u"                     elle choisit la taille des textes comme à l'écran\n"
@@ -42,7 +50,16 @@ const QString Usage =
     u"Statut : 0 page écrite, 1 fichier illisible ou impossible à écrire, 2 arguments\n"
     u"incorrects.\n"_qs;
 
-const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs, u"--pdf"_qs};
+const QStringList OptionsConnues = {u"--personne"_qs, u"--seconde"_qs, u"--png"_qs, u"--largeur"_qs,
+                                    u"--pdf"_qs};
+
+// The page kinds this command draws, by the name the command line gives them.
+const std::map<QString, GenrePage> Genres = {
+    {u"naissance"_qs, GenrePage::Naissance},
+    {u"mois"_qs, GenrePage::MoisJours},
+    {u"union"_qs, GenrePage::Union},
+};
+const QString ListeGenres = u"naissance, mois ou union"_qs;
 
 int MauvaisArguments(const QString& raison) {
     return cli::MauvaisArguments(u"page"_qs, raison);
@@ -75,7 +92,28 @@ int HauteurImage(int largeur) {
 }
 
 bool Dessiner(Page& page) {
-    return DessinerEtudeNaissance(page);
+    switch (page.parametres.genre) {
+        case GenrePage::MoisJours:
+            return DessinerMoisJours(page);
+        case GenrePage::Union:
+            return DessinerUnion(page);
+        default:
+            return DessinerEtudeNaissance(page);
+    }
+}
+
+// A person file read whole, or the reason in French why it could not be.
+std::optional<Person> LirePersonne(const QString& chemin) {
+    Person personne;
+    QString erreur;
+    if (LireFichierPersonne(chemin, personne, &erreur)) return personne;
+    if (erreur.isEmpty()) {
+        erreur = QFileInfo(chemin).exists()
+                     ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
+                     : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
+    }
+    Echec(erreur);
+    return std::nullopt;
 }
 
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
@@ -89,18 +127,28 @@ int EcrireSortie(const QString& sortie, const QByteArray& octets) {
 
 int Executer(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments[0].startsWith(u"--"_qs)) {
-        return MauvaisArguments(u"indiquez la page à dessiner : naissance."_qs);
+        return MauvaisArguments(u"indiquez la page à dessiner : "_qs + ListeGenres + u"."_qs);
     }
-    const QString& genre = arguments[0];
-    if (genre != u"naissance"_qs) {
-        return MauvaisArguments(u"page inconnue « "_qs + genre + u" » : attendu naissance."_qs);
+    const auto trouve = Genres.find(arguments[0]);
+    if (trouve == Genres.end()) {
+        return MauvaisArguments(u"page inconnue « "_qs + arguments[0] + u" » : attendu "_qs +
+                                ListeGenres + u"."_qs);
     }
+    const GenrePage genre = trouve->second;
     const std::optional<Options> lues = LireOptions(u"page"_qs, arguments.mid(1), OptionsConnues);
     if (!lues) return 2;
     Options options = *lues;
     const auto donnee = [&options](const QString& o) { return options.count(o) > 0; };
     if (!donnee(u"--personne"_qs)) {
         return MauvaisArguments(u"le fichier de la personne (--personne FICHIER.num) manque."_qs);
+    }
+    if (genre == GenrePage::Union && !donnee(u"--seconde"_qs)) {
+        return MauvaisArguments(
+            u"la page union compare deux personnes : indiquez le fichier de la seconde "
+            u"(--seconde FICHIER.num)."_qs);
+    }
+    if (genre != GenrePage::Union && donnee(u"--seconde"_qs)) {
+        return MauvaisArguments(u"--seconde ne s'emploie qu'avec la page union."_qs);
     }
     if (donnee(u"--png"_qs) == donnee(u"--pdf"_qs)) {
         return MauvaisArguments(
@@ -121,18 +169,11 @@ int Executer(const QStringList& arguments) {
     const QString sortie = png ? options[u"--png"_qs] : options[u"--pdf"_qs];
     if (sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier de sortie est vide."_qs);
 
-    const QString chemin = options[u"--personne"_qs];
-    Person personne;
-    QString erreur;
-    if (!LireFichierPersonne(chemin, personne, &erreur)) {
-        if (erreur.isEmpty()) {
-            erreur = QFileInfo(chemin).exists()
-                         ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
-                         : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
-        }
-        Echec(erreur);
-        return 1;
-    }
+    const std::optional<Person> personne = LirePersonne(options[u"--personne"_qs]);
+    if (!personne) return 1;
+    std::optional<Person> seconde = Person();
+    if (donnee(u"--seconde"_qs)) seconde = LirePersonne(options[u"--seconde"_qs]);
+    if (!seconde) return 1;
     if (!QFileInfo(sortie).absoluteDir().exists()) {
         Echec(u"le dossier de « "_qs + sortie + u" » n'existe pas."_qs);
         return 1;
@@ -140,8 +181,9 @@ int Executer(const QStringList& arguments) {
 
     DialoguesConsole dialogues;
     ParametresPage parametres;
-    parametres.genre = GenrePage::Naissance;
-    parametres.personne = personne;
+    parametres.genre = genre;
+    parametres.personne = *personne;
+    parametres.seconde = *seconde;
     parametres.aujourdhui = QDate::currentDate();
     parametres.dialogues = &dialogues;
 

@@ -1,0 +1,124 @@
+#include "pages/MoisJours.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "core/NombresTemps.h"
+#include "pages/EtudeNaissance.h"
+#include "services/Dates.h"
+#include "services/Dialogues.h"
+
+namespace zel {
+
+namespace {
+
+constexpr int LongueurLibelle = 21;
+
+// The pen to the start of the next line, one text line lower.
+void FinDeLigne(PageSurface& s) {
+    s.CurrentY += s.TextHeight(u"X"_qs);
+    s.CurrentX = 0;
+}
+
+// The cell from which a column's reductions start: every label holds 21 characters, yet in the
+// page's font blanks and letters are not as wide as one another, so the widest label decides
+// for the whole column and the reductions stand one under the other.
+double CaseReductions(PageSurface& s, double lX, const QStringList& libelles) {
+    double cases = 0;
+    for (const QString& l : libelles)
+        cases = std::max(cases, std::trunc(0.5 + s.TextWidth(l) / lX));
+    return cases;
+}
+
+// A label at colonneX and the reduction of `valeur` (limit 9, no mark) from cell `cases`.
+void Nombre(Page& page, int point, const QString& libelle, long long valeur, double cases) {
+    PageSurface& s = page.surface;
+    s.FontSize = page.TaillePage();
+    const double lX = s.TextWidth(u"X"_qs), hX = s.TextHeight(u"X"_qs);
+    double inutile = 0;
+    page.ImprimerLibelle(s.CurrentY, lX, libelle, inutile);
+    page.AfficherReduction(point, page.TaillePage(), lX, hX, cases, valeur, 9, -2);
+}
+
+}  // namespace
+
+QString LibelleJour(int jour) {
+    return u"%1: Jour Personnel"_qs.arg(jour, 2, 10, QChar(u'0'));
+}
+
+QString LibelleMoisJours(const QString& libelle) {
+    return libelle.leftJustified(LongueurLibelle, u' ', true);
+}
+
+bool DessinerMoisJours(Page& page) {
+    const Person& p = page.parametres.personne;
+    if (NomPersonne(0, p).isEmpty()) {
+        if (page.parametres.dialogues) page.parametres.dialogues->message(MessageAucunePersonne);
+        return false;
+    }
+    PageSurface& s = page.surface;
+    page.DebutPage();
+    s.FontSize = page.TaillePage();
+    s.FontBold = false;
+    const double hX = s.TextHeight(u"X"_qs), lX = s.TextWidth(u"X"_qs);
+    const double marge = page.geo.margeGauche;
+    const double xEssence = marge + 37 * lX;
+
+    const int annee = p.AnneePrevision, mois = p.MoisPrevision;
+    const int py = AnneePersonnelleReduite(p, annee);
+    const int pm = MoisPersonnel(py, mois);
+    const int jours = JoursDansMois(mois, annee);
+    const long long moisPersonnel = static_cast<long long>(py) + mois;
+    const long long essenceMensuelle = static_cast<long long>(py) + pm;
+
+    const QString libelleMois = LibelleMoisJours(u"Mois Personnel"_qs);
+    const QString libelleEssenceMois = LibelleMoisJours(u"Essence Mensuelle"_qs);
+    const QString libelleEssenceJour = LibelleMoisJours(u"Essence journalière"_qs);
+    QStringList gauche = {libelleMois};
+    for (int j = 1; j <= jours; ++j) gauche << LibelleMoisJours(LibelleJour(j));
+    const double casesGauche = CaseReductions(s, lX, gauche);
+    const double casesDroite = CaseReductions(s, lX, {libelleEssenceMois, libelleEssenceJour});
+
+    // The essences reach furthest right; when they would run into the header (long names),
+    // the body starts below it.
+    qsizetype reduction = TexteReduction(essenceMensuelle, 9, false).size();
+    for (int j = 1; j <= jours; ++j) {
+        const int pd = JourPersonnel(pm, j);
+        reduction = std::max(reduction,
+                             TexteReduction(static_cast<long long>(py) + pm + pd, 9, false).size());
+    }
+    const double droite = xEssence + (casesDroite + static_cast<double>(reduction)) * lX;
+    s.CurrentY = page.geo.hautCorps;
+    if (droite > page.geo.xEnTete - lX) {
+        s.CurrentY = std::max(s.CurrentY, page.geo.yEnTete + hX);
+    }
+
+    page.geo.colonneX = marge;
+    page.ImprimerTexte(0, 0, true, u"Pour "_qs + NomMois(mois) + u" "_qs + QString::number(annee),
+                       1);
+
+    page.geo.colonneX = marge;
+    Nombre(page, 7, libelleMois, moisPersonnel, casesGauche);
+    page.geo.colonneX = xEssence;
+    Nombre(page, 8, libelleEssenceMois, essenceMensuelle, casesDroite);
+    FinDeLigne(s);
+
+    for (int j = 1; j <= jours; ++j) {
+        const int pd = JourPersonnel(pm, j);
+        // Each day on a line of its own; before the first, an empty line sets the days apart
+        // from the month.
+        FinDeLigne(s);
+        page.geo.colonneX = marge;
+        Nombre(page, 0, LibelleMoisJours(LibelleJour(j)), static_cast<long long>(pm) + j,
+               casesGauche);
+        page.geo.colonneX = xEssence;
+        Nombre(page, 0, libelleEssenceJour, static_cast<long long>(py) + pm + pd, casesDroite);
+    }
+    page.geo.colonneX = 0;
+    s.CurrentX = 0;
+    page.FinPage();
+    return true;
+}
+
+}  // namespace zel
