@@ -1,6 +1,7 @@
-// mesure_pages: time to draw the birth study page for a few persons, on a screen picture 1920
-// pixels wide and on an A4 PDF page. Targets: a quarter of a 16 ms frame on the screen (4 ms),
-// 50 ms for a PDF page. Prints the median of several runs per person and target.
+// mesure_pages: time to draw the chart pages (birth study, months and days, union with a second
+// person) for a few persons, on a screen picture 1920 pixels wide and on an A4 PDF page. Targets: a
+// quarter of a 16 ms frame on the screen (4 ms), 50 ms for a PDF page. Prints the median of several
+// runs per page, person and target.
 //   mesure_pages [REPETITIONS]
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "pages/EtudeNaissance.h"
+#include "pages/EtudeUnion.h"
+#include "pages/MoisJours.h"
 #include "pages/Page.h"
 #include "surface/SurfacePeintre.h"
 
@@ -28,6 +31,8 @@ Person Personne(int16_t type, const QStringList& noms, int16_t j, int16_t m, int
     p.JourNaissance = j;
     p.MoisNaissance = m;
     p.AnneeNaissance = a;
+    // December: the months and days page lists 31 days.
+    p.MoisPrevision = 12;
     p.AnneePrevision = 2026;
     return p;
 }
@@ -67,39 +72,57 @@ int main(int argc, char** argv) {
         {"noms de 50",
          Personne(SaisieComplete, {QString(50, u'W'), QString(50, u'M')}, 29, 2, 2000)},
     };
+    const struct {
+        const char* nom;
+        GenrePage genre;
+        std::function<bool(Page&)> dessiner;
+    } pages[] = {
+        {"naissance", GenrePage::Naissance, DessinerEtudeNaissance},
+        {"mois", GenrePage::MoisJours, DessinerMoisJours},
+        {"union", GenrePage::Union, DessinerUnion},
+    };
+    // The union page sets each person beside the same second one.
+    const Person seconde =
+        Personne(SaisieComplete, {u"MARTIN"_qs, u"Zoé"_qs, u"Anne"_qs}, 31, 12, 1999);
     QTemporaryDir dossier;
     const auto colonne = [](const QString& t, int largeur) {
         return t.leftJustified(largeur).toUtf8();
     };
-    std::printf("%s %s %s\n", colonne(u"personne"_qs, 12).constData(),
+    std::printf("%s %s %s %s\n", colonne(u"page"_qs, 10).constData(),
+                colonne(u"personne"_qs, 12).constData(),
                 colonne(u"écran 1920 (ms)"_qs, 16).constData(), "PDF A4 (ms)");
     double pireEcran = 0, pirePdf = 0;
-    for (const auto& [nom, personne] : personnes) {
-        ParametresPage parametres;
-        parametres.personne = personne;
-        parametres.aujourdhui = QDate(2026, 12, 13);
-        SurfaceImage image(QSize(1920, 1440), 96);
-        const double ecran = Mediane(Mesurer(repetitions, [&] {
-            parametres.sortie = Support::Ecran;
-            Page page(image, parametres);
-            DessinerEtudeNaissance(page);
-            // The picture as the window shows it: the painter hands its drawing over.
-            image.Image();
-        }));
-        const double pdf = Mediane(Mesurer(repetitions, [&] {
-            QPrinter imprimante(QPrinter::HighResolution);
-            imprimante.setOutputFormat(QPrinter::PdfFormat);
-            imprimante.setOutputFileName(dossier.filePath(u"page.pdf"_qs));
-            imprimante.setPageSize(QPageSize(QPageSize::A4));
-            SurfaceImprimante surface(imprimante);
-            parametres.sortie = Support::Papier;
-            Page page(surface, parametres);
-            DessinerEtudeNaissance(page);
-        }));
-        pireEcran = std::max(pireEcran, ecran);
-        pirePdf = std::max(pirePdf, pdf);
-        std::printf("%s %s %.2f\n", colonne(QString::fromUtf8(nom), 12).constData(),
-                    colonne(QString::number(ecran, 'f', 2), 16).constData(), pdf);
+    for (const auto& page : pages) {
+        for (const auto& [nom, personne] : personnes) {
+            ParametresPage parametres;
+            parametres.genre = page.genre;
+            parametres.personne = personne;
+            parametres.seconde = seconde;
+            parametres.aujourdhui = QDate(2026, 12, 13);
+            SurfaceImage image(QSize(1920, 1440), 96);
+            const double ecran = Mediane(Mesurer(repetitions, [&] {
+                parametres.sortie = Support::Ecran;
+                Page p(image, parametres);
+                page.dessiner(p);
+                // The picture as the window shows it: the painter hands its drawing over.
+                image.Image();
+            }));
+            const double pdf = Mediane(Mesurer(repetitions, [&] {
+                QPrinter imprimante(QPrinter::HighResolution);
+                imprimante.setOutputFormat(QPrinter::PdfFormat);
+                imprimante.setOutputFileName(dossier.filePath(u"page.pdf"_qs));
+                imprimante.setPageSize(QPageSize(QPageSize::A4));
+                SurfaceImprimante surface(imprimante);
+                parametres.sortie = Support::Papier;
+                Page p(surface, parametres);
+                page.dessiner(p);
+            }));
+            pireEcran = std::max(pireEcran, ecran);
+            pirePdf = std::max(pirePdf, pdf);
+            std::printf("%s %s %s %.2f\n", colonne(QString::fromUtf8(page.nom), 10).constData(),
+                        colonne(QString::fromUtf8(nom), 12).constData(),
+                        colonne(QString::number(ecran, 'f', 2), 16).constData(), pdf);
+        }
     }
     std::printf("pire : écran %.2f ms (objectif 4), PDF %.2f ms (objectif 50)\n", pireEcran,
                 pirePdf);

@@ -86,15 +86,16 @@ double DessinerBloc(Page& page, const BlocPersonne& b, const PointsPersonne& poi
     const double colonne = page.geo.colonneX;
     s.FontSize = page.TaillePage();
     s.FontBold = false;
-    const double hX = s.TextHeight(u"X"_qs);
 
     // Vowel values above, the letters, then the values of all letters and of the consonants.
+    // A long name's lines are drawn smaller: the pen then moves by their own rows (the font
+    // each line leaves behind), so that the rows neither overlap nor drift apart.
     BilanNom bilan;
     double xDroite = colonne;
     xDroite = std::max(xDroite, LigneNom(page, bilan, points.intime, -1, 1, false, b.nom));
-    s.CurrentY += 0.5 * hX;
+    s.CurrentY += 0.5 * s.TextHeight(u"X"_qs);
     xDroite = std::max(xDroite, LigneNom(page, bilan, points.expression, -1, 0, true, b.nom));
-    s.CurrentY -= hX;
+    s.CurrentY -= s.TextHeight(u"X"_qs);
     xDroite = std::max(xDroite, LigneNom(page, bilan, points.realisation, -1, 2, false, b.nom));
     s.FontSize = page.TaillePage();
     double droite = xDroite;
