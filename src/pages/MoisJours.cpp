@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/NombresTemps.h"
 #include "pages/EtudeNaissance.h"
@@ -80,23 +81,37 @@ bool DessinerMoisJours(Page& page) {
     const double casesGauche = CaseReductions(s, lX, gauche);
     const double casesDroite = CaseReductions(s, lX, {libelleEssenceMois, libelleEssenceJour});
 
-    // The essences reach furthest right; when they would run into the header (long names),
-    // the body starts below it.
-    qsizetype reduction = TexteReduction(essenceMensuelle, 9, false).size();
+    // How far right each row of the body reaches: the title, the month, an empty row, the days.
+    const QString titre = u"Pour "_qs + NomMois(mois) + u" "_qs + QString::number(annee);
+    const auto droite = [&](long long nombre, long long essence) {
+        const auto cases = [](long long v) {
+            return static_cast<double>(TexteReduction(v, 9, false).size());
+        };
+        return std::max(marge + (casesGauche + cases(nombre)) * lX,
+                        xEssence + (casesDroite + cases(essence)) * lX);
+    };
+    s.FontBold = true;
+    std::vector<double> rangees = {marge + s.TextWidth(titre)};
+    s.FontBold = false;
+    rangees.push_back(droite(moisPersonnel, essenceMensuelle));
+    rangees.push_back(marge);
     for (int j = 1; j <= jours; ++j) {
-        const int pd = JourPersonnel(pm, j);
-        reduction = std::max(reduction,
-                             TexteReduction(static_cast<long long>(py) + pm + pd, 9, false).size());
+        rangees.push_back(droite(static_cast<long long>(pm) + j,
+                                 static_cast<long long>(py) + pm + JourPersonnel(pm, j)));
     }
-    const double droite = xEssence + (casesDroite + static_cast<double>(reduction)) * lX;
+    // A row that would run into a line of the header (long names, a narrow picture) puts the
+    // whole body below the header.
     s.CurrentY = page.geo.hautCorps;
-    if (droite > page.geo.xEnTete - lX) {
-        s.CurrentY = std::max(s.CurrentY, page.geo.yEnTete + hX);
+    for (size_t k = 0; k < rangees.size(); ++k) {
+        if (page.ToucheEnTete(rangees[k], page.geo.hautCorps + static_cast<double>(k) * hX, hX,
+                              lX)) {
+            s.CurrentY = std::max(s.CurrentY, page.geo.yEnTete + hX);
+            break;
+        }
     }
 
     page.geo.colonneX = marge;
-    page.ImprimerTexte(0, 0, true, u"Pour "_qs + NomMois(mois) + u" "_qs + QString::number(annee),
-                       1);
+    page.ImprimerTexte(0, 0, true, titre, 1);
 
     page.geo.colonneX = marge;
     Nombre(page, 7, libelleMois, moisPersonnel, casesGauche);

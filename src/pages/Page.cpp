@@ -72,8 +72,8 @@ double TaillePage(double facteurEchelle) {
     return std::max(TailleMinimale, 9.5 * facteurEchelle);
 }
 
-GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
-                                std::optional<double> facteurForce) {
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur,
+                                double largeurPixels, std::optional<double> facteurForce) {
     GeometriePage g;
     g.largeur = largeur;
     g.hauteur = hauteur;
@@ -253,9 +253,13 @@ void Page::EnTetePage() {
     const auto lignes = LignesEnTete(parametres.genre, parametres.personne, parametres.seconde,
                                      parametres.aujourdhui);
     // ImprimerADroite moves below each line, the last one included.
+    cadresEnTete.clear();
     for (const LigneEnTete& l : lignes) {
         surface.FontBold = l.gras;
+        const double haut = geo.yEnTete, largeur = surface.TextWidth(l.texte);
         ImprimerADroite(l.texte, geo.xEnTete, geo.yEnTete);
+        cadresEnTete.emplace_back(geo.largeur - geo.margeDroite - largeur, haut, largeur,
+                                  geo.yEnTete - haut);
     }
     surface.FontBold = false;
     if (!SurPapier()) return;
@@ -304,6 +308,12 @@ void Page::NoterPointChaud(int point, double x, double y) {
     if (point < 1 || point > 40) return;
     PointsChauds[static_cast<size_t>(point)] =
         QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+}
+
+bool Page::ToucheEnTete(double xDroite, double y, double h, double ecart) const {
+    return std::any_of(cadresEnTete.begin(), cadresEnTete.end(), [&](const QRectF& c) {
+        return y < c.bottom() && c.top() < y + h && xDroite > c.left() - ecart;
+    });
 }
 
 void Page::ImprimerADroite(const QString& texte, double& xMin, double& y) {

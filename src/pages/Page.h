@@ -10,14 +10,15 @@
 #include <QColor>
 #include <QDate>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "persons/fiche/Person.h"
 #include "persons/Preferences.h"
+#include "persons/fiche/Person.h"
 #include "surface/PageSurface.h"
 
 namespace zel {
@@ -73,8 +74,8 @@ std::optional<double> FacteurForce(const QString& ligneCommande);
 // The whole geometry of a page on a target of that size (twips), without drawing. On the
 // screen `largeurPixels` chooses the factor unless `facteurForce` is given; on paper the
 // factor is always 1.
-GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur, double largeurPixels,
-                                std::optional<double> facteurForce);
+GeometriePage CalculerGeometrie(Support sortie, double largeur, double hauteur,
+                                double largeurPixels, std::optional<double> facteurForce);
 // The font size of page texts and numbers: 9.5 points at factor 1, never below 6.75.
 double TaillePage(double facteurEchelle);
 
@@ -130,6 +131,8 @@ class Page {
     CouleursPage couleurs;  // as drawn: on paper the lines are black
     // Centres of the numbers of the screen page (whole twips), [1..40]; (0, 0) when unset.
     std::array<QPoint, 41> PointsChauds{};
+    // The boxes of the header's lines as EnTetePage drew them, top to bottom (twips).
+    std::vector<QRectF> cadresEnTete;
 
     bool SurPapier() const { return parametres.sortie == Support::Papier; }
     bool PageUnion() const { return parametres.genre == GenrePage::Union; }
@@ -166,6 +169,9 @@ class Page {
                       bool gauche, bool droite, bool haut, bool bas, bool soulignerMaitres);
 
     void NoterPointChaud(int point, double x, double y);
+    // Whether a body text reaching xDroite on a row from y of height h would run into a line of
+    // the header, or come nearer to it than `ecart` across.
+    bool ToucheEnTete(double xDroite, double y, double h, double ecart) const;
 
   private:
     void VerifierCible();
