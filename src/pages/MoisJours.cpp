@@ -32,13 +32,15 @@ double CaseReductions(PageSurface& s, double lX, const QStringList& libelles) {
     return cases;
 }
 
-// A label at colonneX and the reduction of `valeur` (limit 9, no mark) from cell `cases`.
-void Nombre(Page& page, int point, const QString& libelle, long long valeur, double cases) {
+// A label at colonneX and the reduction of `valeur` (limit 9, no mark) from cell `cases`, in
+// cells of lX by hX at the page size. Thirty-one days of two numbers each: the sizes are measured
+// once for the page rather than for every number.
+void Nombre(Page& page, int point, const QString& libelle, long long valeur, double cases,
+            double lX, double hX) {
     PageSurface& s = page.surface;
     s.FontSize = page.TaillePage();
-    const double lX = s.TextWidth(u"X"_qs), hX = s.TextHeight(u"X"_qs);
-    double inutile = 0;
-    page.ImprimerLibelle(s.CurrentY, lX, libelle, inutile);
+    s.CurrentX = page.geo.colonneX;
+    s.Print(libelle, true);
     page.AfficherReduction(point, page.TaillePage(), lX, hX, cases, valeur, 9, -2);
 }
 
@@ -114,9 +116,9 @@ bool DessinerMoisJours(Page& page) {
     page.ImprimerTexte(0, 0, true, titre, 1);
 
     page.geo.colonneX = marge;
-    Nombre(page, 7, libelleMois, moisPersonnel, casesGauche);
+    Nombre(page, 7, libelleMois, moisPersonnel, casesGauche, lX, hX);
     page.geo.colonneX = xEssence;
-    Nombre(page, 8, libelleEssenceMois, essenceMensuelle, casesDroite);
+    Nombre(page, 8, libelleEssenceMois, essenceMensuelle, casesDroite, lX, hX);
     FinDeLigne(s);
 
     for (int j = 1; j <= jours; ++j) {
@@ -125,10 +127,10 @@ bool DessinerMoisJours(Page& page) {
         // from the month.
         FinDeLigne(s);
         page.geo.colonneX = marge;
-        Nombre(page, 0, LibelleMoisJours(LibelleJour(j)), static_cast<long long>(pm) + j,
-               casesGauche);
+        Nombre(page, 0, gauche[j], static_cast<long long>(pm) + j, casesGauche, lX, hX);
         page.geo.colonneX = xEssence;
-        Nombre(page, 0, libelleEssenceJour, static_cast<long long>(py) + pm + pd, casesDroite);
+        Nombre(page, 0, libelleEssenceJour, static_cast<long long>(py) + pm + pd, casesDroite, lX,
+               hX);
     }
     page.geo.colonneX = 0;
     s.CurrentX = 0;

@@ -353,9 +353,12 @@ void Page::ImprimerEnCases(double y, double largeurCase, const QString& texte, d
         // Each character sits in the middle of its cell, so that a mark centred on the cell
         // is centred on the digit whatever the font's widths.
         const double gauche = x + static_cast<double>(i) * largeurCase + geo.colonneX;
-        surface.CurrentX = gauche + (largeurCase - surface.TextWidth(c)) / 2;
         surface.CurrentY = y;
-        if (c != u" "_qs) surface.Print(c, true);
+        // A blank cell is left as it is, unmeasured: a reduction is mostly drawn cell by cell.
+        if (c != u" "_qs) {
+            surface.CurrentX = gauche + (largeurCase - surface.TextWidth(c)) / 2;
+            surface.Print(c, true);
+        }
         surface.CurrentX = gauche + largeurCase;
         cases += 1;
     }
