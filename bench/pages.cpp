@@ -1,7 +1,7 @@
-// mesure_pages: time to draw the chart pages (birth, year, letter cycles, year by year) for a
-// few persons, on a screen picture 1920 pixels wide and on an A4 PDF page. Targets: a quarter of a
-// 16 ms frame on the screen (4 ms), 50 ms for a PDF page. Prints the median of several runs per
-// person and target.
+// mesure_pages: time to draw the chart pages (birth, year, months and days, letter cycles, year by
+// year, union with a second person) for a few persons, on a screen picture 1920 pixels wide and on
+// an A4 PDF page. Targets: a quarter of a 16 ms frame on the screen (4 ms), 50 ms for a PDF page.
+// Prints the median of several runs per person and target.
 //   mesure_pages [REPETITIONS]
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,6 +16,8 @@
 #include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
+#include "pages/EtudeUnion.h"
+#include "pages/MoisJours.h"
 #include "pages/Page.h"
 #include "surface/SurfacePeintre.h"
 
@@ -31,6 +33,8 @@ Person Personne(int16_t type, const QStringList& noms, int16_t j, int16_t m, int
     p.JourNaissance = j;
     p.MoisNaissance = m;
     p.AnneeNaissance = a;
+    // December: the months and days page lists 31 days.
+    p.MoisPrevision = 12;
     p.AnneePrevision = 2026;
     // The multi-year pages over the whole life: as many rows and blocks as a page holds.
     p.AnDebutCycles = p.AnDebutAnnees = a;
@@ -73,6 +77,9 @@ int main(int argc, char** argv) {
         {"noms de 50",
          Personne(SaisieComplete, {QString(50, u'W'), QString(50, u'M')}, 29, 2, 2000)},
     };
+    // The union page sets each person beside the same second one.
+    const Person seconde =
+        Personne(SaisieComplete, {u"MARTIN"_qs, u"Zoé"_qs, u"Anne"_qs}, 31, 12, 1999);
     QTemporaryDir dossier;
     const auto colonne = [](const QString& t, int largeur) {
         return t.leftJustified(largeur).toUtf8();
@@ -84,6 +91,8 @@ int main(int argc, char** argv) {
     } pages[] = {
         {"naissance", GenrePage::Naissance, DessinerEtudeNaissance},
         {"année", GenrePage::Annee, DessinerEtudeAnnee},
+        {"mois", GenrePage::MoisJours, DessinerMoisJours},
+        {"union", GenrePage::Union, DessinerUnion},
         {"cycles", GenrePage::CyclesLettres,
          [](Page& page) { return DessinerCyclesLettres(page, false); }},
         {"annees", GenrePage::AnneeParAnnee,
@@ -98,6 +107,7 @@ int main(int argc, char** argv) {
             ParametresPage parametres;
             parametres.genre = genre;
             parametres.personne = personne;
+            parametres.seconde = seconde;
             parametres.aujourdhui = QDate(2026, 12, 13);
             SurfaceImage image(QSize(1920, 1440), 96);
             const double ecran = Mediane(Mesurer(repetitions, [&] {

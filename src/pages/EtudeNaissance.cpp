@@ -55,8 +55,8 @@ int SommeLigne(const QString& plie, int mode) {
     return somme;
 }
 
-// How far right of its column a name line reaches at the surface's current font: its letter
-// cells, then its reduction and its mark.
+}  // namespace
+
 double EtendueLigneNom(PageSurface& s, const QString& texte, int mode, bool pageUnion) {
     const QString plie = SansAccents(OterBlancs(texte));
     if (plie.isEmpty()) return 0;
@@ -67,13 +67,11 @@ double EtendueLigneNom(PageSurface& s, const QString& texte, int mode, bool page
     return cases * s.TextWidth(u"X"_qs);
 }
 
-}  // namespace
-
-void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool montrerLettres,
-              const QString& texteSaisi) {
+double LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool montrerLettres,
+                const QString& texteSaisi) {
     PageSurface& s = page.surface;
     const QString texte = OterBlancs(texteSaisi);
-    if (texte.isEmpty()) return;
+    if (texte.isEmpty()) return page.geo.colonneX;
     double taille = page.TaillePage();
     if (texte.size() > 37) taille = std::max(TailleMinimale, 0.9 * taille);
     s.FontSize = taille;
@@ -132,6 +130,7 @@ void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool 
     if (page.PageUnion()) marque = -2;
     s.CurrentY = yValeurs;
     page.AfficherReduction(point, taille, x.l, x.h, cases, valeur, 9, marque);
+    double droite = std::max(s.CurrentX, colonne + static_cast<double>(texte.size()) * cellule);
     double rangee = yValeurs;
 
     const bool morale = page.parametres.personne.TypeSaisie == SaisieMorale;
@@ -154,12 +153,14 @@ void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool 
                 std::max(0.0,
                          (famille * 1.25 - static_cast<double>(ChaineEgalites(nom).size())) / 2),
             nom, 9, demi);
+        droite = std::max(droite, s.CurrentX);
         // The vowel sums sit above their values: the line still ends below the values.
         rangee = std::max(rangee, ySommes);
     }
-    s.CurrentY = rangee + x.h;
-    if (page.PageUnion() && mode == 1) s.CurrentY += 0.5 * x.h;
+    // On the union page the letters of the next line come right under the vowel values.
+    s.CurrentY = rangee + (page.PageUnion() && mode == 1 ? 0.5 : 1) * x.h;
     s.CurrentX = 0;
+    return droite;
 }
 
 void Pyramide(Page& page, double h, double largeurZone, int m, int d, int a, int rang2Gauche,

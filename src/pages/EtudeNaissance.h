@@ -10,9 +10,14 @@ namespace zel {
 
 // One line of letters with their values and the reduction of their sum. mode 0: all letters
 // of a name field, 1: vowels only, 2: consonants only; champ is the name field (0..6) or -1 for
-// the combined display name. Fills the sums of `champ` in `bilan` as it goes.
-void LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool montrerLettres,
-              const QString& texte);
+// the combined display name. Fills the sums of `champ` in `bilan` as it goes. Returns the
+// right-most x the pen reached (colonneX when the text is empty).
+double LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, bool montrerLettres,
+                const QString& texte);
+
+// How far right of its column a name line reaches at the surface's current font: its letter
+// cells, then its reduction and the room of its mark.
+double EtendueLigneNom(PageSurface& s, const QString& texte, int mode, bool pageUnion);
 
 // A triangle of numbers: m, d, a on top, then two, one, one (rang4 = -1 leaves that row out)
 // and, for a company with a fourth row, a boxed fifth row with the total.

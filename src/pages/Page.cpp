@@ -254,9 +254,13 @@ void Page::EnTetePage() {
     const auto lignes = LignesEnTete(parametres.genre, parametres.personne, parametres.seconde,
                                      parametres.aujourdhui);
     // ImprimerADroite moves below each line, the last one included.
+    cadresEnTete.clear();
     for (const LigneEnTete& l : lignes) {
         surface.FontBold = l.gras;
+        const double haut = geo.yEnTete, largeur = surface.TextWidth(l.texte);
         ImprimerADroite(l.texte, geo.xEnTete, geo.yEnTete);
+        cadresEnTete.emplace_back(geo.largeur - geo.margeDroite - largeur, haut, largeur,
+                                  geo.yEnTete - haut);
     }
     surface.FontBold = false;
     if (!SurPapier()) return;
@@ -307,6 +311,12 @@ void Page::NoterPointChaud(int point, double x, double y) {
         QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
 }
 
+bool Page::ToucheEnTete(double xDroite, double y, double h, double ecart) const {
+    return std::any_of(cadresEnTete.begin(), cadresEnTete.end(), [&](const QRectF& c) {
+        return y < c.bottom() && c.top() < y + h && xDroite > c.left() - ecart;
+    });
+}
+
 void Page::ImprimerADroite(const QString& texte, double& xMin, double& y) {
     const double l = surface.TextWidth(texte);
     const double x = geo.largeur - geo.margeDroite - l;
@@ -344,9 +354,12 @@ void Page::ImprimerEnCases(double y, double largeurCase, const QString& texte, d
         // Each character sits in the middle of its cell, so that a mark centred on the cell
         // is centred on the digit whatever the font's widths.
         const double gauche = x + static_cast<double>(i) * largeurCase + geo.colonneX;
-        surface.CurrentX = gauche + (largeurCase - surface.TextWidth(c)) / 2;
         surface.CurrentY = y;
-        if (c != u" "_qs) surface.Print(c, true);
+        // A blank cell is left as it is, unmeasured: a reduction is mostly drawn cell by cell.
+        if (c != u" "_qs) {
+            surface.CurrentX = gauche + (largeurCase - surface.TextWidth(c)) / 2;
+            surface.Print(c, true);
+        }
         surface.CurrentX = gauche + largeurCase;
         cases += 1;
     }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDate>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <functional>
@@ -131,6 +132,8 @@ class Page {
     CouleursPage couleurs;  // as drawn: on paper the lines are black
     // Centres of the numbers of the screen page (whole twips), [1..40]; (0, 0) when unset.
     std::array<QPoint, 41> PointsChauds{};
+    // The boxes of the header's lines as EnTetePage drew them, top to bottom (twips).
+    std::vector<QRectF> cadresEnTete;
 
     bool SurPapier() const { return parametres.sortie == Support::Papier; }
     bool PageUnion() const { return parametres.genre == GenrePage::Union; }
@@ -167,6 +170,9 @@ class Page {
                       bool gauche, bool droite, bool haut, bool bas, bool soulignerMaitres);
 
     void NoterPointChaud(int point, double x, double y);
+    // Whether a body text reaching xDroite on a row from y of height h would run into a line of
+    // the header, or come nearer to it than `ecart` across.
+    bool ToucheEnTete(double xDroite, double y, double h, double ecart) const;
 
   private:
     void VerifierCible();

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <vector>
 
 #include "pages/Page.h"
 #include "persons/fiche/Person.h"
@@ -30,6 +32,40 @@ inline Person Personne(int16_t type, const QStringList& noms, int16_t j, int16_t
 
 inline Person Dupont() {
     return Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984);
+}
+
+// Every kind of person the input form or a file can give, for the tables that draw a page for
+// each of them: every kind (and kinds no form gives), forecast years before the birth and far
+// after it, forecast months outside the year, names of 50 characters, empty first names, dates
+// at the 16-bit edges.
+inline std::vector<Person> PersonnesDifficiles() {
+    constexpr int16_t min16 = std::numeric_limits<int16_t>::min();
+    constexpr int16_t max16 = std::numeric_limits<int16_t>::max();
+    const QString cinquante(50, u'W');
+    const auto prevision = [](Person p, int16_t mois, int16_t annee) {
+        p.MoisPrevision = mois;
+        p.AnneePrevision = annee;
+        return p;
+    };
+    return {
+        Dupont(),
+        Personne(SaisieMorale, {u"ACME"_qs}, 1, 1, 2000),
+        Personne(SaisieSimplifiee, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984),
+        Personne(SaisieTousPrenoms, {u"DUPONT"_qs, u"Jean"_qs, u"Paul"_qs}, 15, 3, 1984),
+        Personne(5, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984),
+        Personne(-7, {u"DUPONT"_qs}, 15, 3, 1984),
+        prevision(Dupont(), 12, 1900),
+        prevision(Dupont(), 1, max16),
+        prevision(Dupont(), min16, min16),
+        prevision(Dupont(), max16, 0),
+        Personne(SaisieComplete, {cinquante, cinquante, cinquante}, 29, 2, 2000),
+        Personne(SaisieMorale, {cinquante}, 31, 12, 9999),
+        Personne(SaisieComplete, {u"DUPONT"_qs, QString()}, 1, 1, 1),
+        Personne(SaisieSimplifiee, {u"X"_qs, u"  "_qs}, 0, 0, 0),
+        Personne(SaisieComplete, {u"Éléonore-Françoise d'Aÿ"_qs, u"Zoë"_qs}, min16, min16, min16),
+        Personne(SaisieComplete, {u"1234 *"_qs, u"***"_qs}, max16, max16, max16),
+        Personne(SaisieMorale, {u"B"_qs}, max16, min16, max16),
+    };
 }
 
 // A screen picture of that many pixels at 96 dots per inch (15 twips a pixel); the recorder's

@@ -14,11 +14,14 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "Commande.h"
 #include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
+#include "pages/EtudeUnion.h"
+#include "pages/MoisJours.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
 #include "services/Dialogues.h"
@@ -29,18 +32,22 @@ namespace zel::cli {
 namespace {
 
 const QString Usage =
-    u"Usage : zelnum page naissance|annee|cycles|annees --personne FICHIER.num\n"
-    u"                 [--de ANNEE --a ANNEE]\n"
+    u"Usage : zelnum page naissance|annee|mois|cycles|annees|union --personne FICHIER.num\n"
+    u"                 [--seconde FICHIER.num] [--de ANNEE --a ANNEE]\n"
     u"                 (--png IMAGE.png [--largeur PIXELS] | --pdf FICHIER.pdf)\n"
     u"\n"
     u"Dessine une page de la première méthode pour la personne du fichier :\n"
     u"  naissance          l'étude de la naissance (« Etude générale » pour une société)\n"
     u"  annee              l'étude de l'année (l'année de prévision enregistrée dans le\n"
     u"                     fichier)\n"
+    u"  mois               les mois et les jours : le mois et l'année d'étude de la personne\n"
     u"  cycles             les cycles de lettres (« Cycles annuels » pour une société)\n"
     u"  annees             l'étude année par année\n"
+    u"  union              le graphique union ou association de la personne et de la\n"
+    u"                     seconde personne (--seconde), avec l'année d'étude de la seconde\n"
     u"\n"
     u"  --personne FICHIER fichier de personne (.num) à lire\n"
+    u"  --seconde FICHIER  fichier de la seconde personne, pour la page union seulement\n"
     u"  --de ANNEE         première année montrée par cycles et annees ;\n"
     u"  --a ANNEE          dernière année ; sans elles, les années gardées dans le fichier\n"
     u"                     de la personne (la première ne précède pas la naissance)\n"
@@ -56,8 +63,8 @@ const QString Usage =
     u"Statut : 0 page écrite, 1 fichier illisible ou impossible à écrire, 2 arguments\n"
     u"incorrects.\n"_qs;
 
-const QStringList OptionsConnues = {u"--personne"_qs, u"--png"_qs, u"--largeur"_qs,
-                                    u"--pdf"_qs,      u"--de"_qs,  u"--a"_qs};
+const QStringList OptionsConnues = {u"--personne"_qs, u"--seconde"_qs, u"--png"_qs, u"--largeur"_qs,
+                                    u"--pdf"_qs,      u"--de"_qs,      u"--a"_qs};
 
 int MauvaisArguments(const QString& raison) {
     return cli::MauvaisArguments(u"page"_qs, raison);
@@ -98,6 +105,8 @@ struct GenreConnu {
 const std::map<QString, GenreConnu> Genres = {
     {u"naissance"_qs, {GenrePage::Naissance, DessinerEtudeNaissance}},
     {u"annee"_qs, {GenrePage::Annee, DessinerEtudeAnnee}},
+    {u"mois"_qs, {GenrePage::MoisJours, DessinerMoisJours}},
+    {u"union"_qs, {GenrePage::Union, DessinerUnion}},
     {u"cycles"_qs,
      {GenrePage::CyclesLettres, [](Page& page) { return DessinerCyclesLettres(page, false); },
       true}},
@@ -150,6 +159,20 @@ std::optional<int> PlageDemandee(const QString& genre, const Options& options, P
     return std::nullopt;
 }
 
+// A person file read whole, or the reason in French why it could not be.
+std::optional<Person> LirePersonne(const QString& chemin) {
+    Person personne;
+    QString erreur;
+    if (LireFichierPersonne(chemin, personne, &erreur)) return personne;
+    if (erreur.isEmpty()) {
+        erreur = QFileInfo(chemin).exists()
+                     ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
+                     : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
+    }
+    Echec(erreur);
+    return std::nullopt;
+}
+
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
     const QString raison = EcrireFichierEntier(sortie, octets);
     if (!raison.isEmpty()) {
@@ -176,6 +199,14 @@ int Executer(const QStringList& arguments) {
     if (!donnee(u"--personne"_qs)) {
         return MauvaisArguments(u"le fichier de la personne (--personne FICHIER.num) manque."_qs);
     }
+    if (connu->second.genre == GenrePage::Union && !donnee(u"--seconde"_qs)) {
+        return MauvaisArguments(
+            u"la page union compare deux personnes : indiquez le fichier de la seconde "
+            u"(--seconde FICHIER.num)."_qs);
+    }
+    if (connu->second.genre != GenrePage::Union && donnee(u"--seconde"_qs)) {
+        return MauvaisArguments(u"--seconde ne s'emploie qu'avec la page union."_qs);
+    }
     if (donnee(u"--png"_qs) == donnee(u"--pdf"_qs)) {
         return MauvaisArguments(
             u"indiquez une sortie et une seule : --png IMAGE.png ou "
@@ -198,18 +229,12 @@ int Executer(const QStringList& arguments) {
     const QString sortie = png ? options[u"--png"_qs] : options[u"--pdf"_qs];
     if (sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier de sortie est vide."_qs);
 
-    const QString chemin = options[u"--personne"_qs];
-    Person personne;
-    QString erreur;
-    if (!LireFichierPersonne(chemin, personne, &erreur)) {
-        if (erreur.isEmpty()) {
-            erreur = QFileInfo(chemin).exists()
-                         ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
-                         : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
-        }
-        Echec(erreur);
-        return 1;
-    }
+    const std::optional<Person> lue = LirePersonne(options[u"--personne"_qs]);
+    if (!lue) return 1;
+    Person personne = *lue;
+    std::optional<Person> seconde = Person();
+    if (donnee(u"--seconde"_qs)) seconde = LirePersonne(options[u"--seconde"_qs]);
+    if (!seconde) return 1;
     if (connu->second.plageAnnees) {
         if (const auto statut = PlageDemandee(genre, options, personne)) return *statut;
     }
@@ -222,6 +247,7 @@ int Executer(const QStringList& arguments) {
     ParametresPage parametres;
     parametres.genre = connu->second.genre;
     parametres.personne = personne;
+    parametres.seconde = *seconde;
     parametres.aujourdhui = QDate::currentDate();
     parametres.dialogues = &dialogues;
 
