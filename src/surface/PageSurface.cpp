@@ -17,16 +17,24 @@ PageSurface::~PageSurface() = default;
 
 void PageSurface::Print(const QString& texte, bool resteSurLaLigne) {
     const double x0 = CurrentX;
-    DessinerTexte(texte, CurrentX, CurrentY);
-    const qsizetype derniere = texte.lastIndexOf(u'\n');
+    const AvanceTexte avance = DessinerEtMesurer(texte, CurrentX, CurrentY, resteSurLaLigne);
     if (resteSurLaLigne) {
         // Following lines of a text start under the first one; the pen stays after the last.
-        if (derniere >= 0) CurrentY += TextHeight(texte.left(derniere));
-        CurrentX = x0 + TextWidth(texte.mid(derniere + 1));
+        CurrentY += avance.hauteur;
+        CurrentX = x0 + avance.largeurDerniereLigne;
     } else {
         CurrentX = 0;
-        CurrentY += TextHeight(texte);
+        CurrentY += avance.hauteur;
     }
+}
+
+PageSurface::AvanceTexte PageSurface::DessinerEtMesurer(const QString& texte, double x, double y,
+                                                        bool resteSurLaLigne) {
+    DessinerTexte(texte, x, y);
+    if (!resteSurLaLigne) return {0, TextHeight(texte)};
+    const qsizetype derniere = texte.lastIndexOf(u'\n');
+    return {TextWidth(texte.mid(derniere + 1)),
+            derniere >= 0 ? TextHeight(texte.left(derniere)) : 0};
 }
 
 void PageSurface::Line(double x1, double y1, double x2, double y2, std::optional<QColor> couleur) {

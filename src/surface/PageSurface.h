@@ -91,6 +91,17 @@ class PageSurface {
                                   double hauteurVisible) = 0;
 
   protected:
+    // What a Print needs to move the pen once the text is drawn, in twips: the width of the
+    // text's last line and the height the pen goes down (the lines above the last one when
+    // it stays on the line, every line otherwise).
+    struct AvanceTexte {
+        double largeurDerniereLigne = 0;
+        double hauteur = 0;
+    };
+    // Draws the text at (x, y) and measures it for the pen. By default through DessinerTexte,
+    // TextWidth and TextHeight; a back end may measure the text once for both.
+    virtual AvanceTexte DessinerEtMesurer(const QString& texte, double x, double y,
+                                          bool resteSurLaLigne);
     virtual void DessinerTexte(const QString& texte, double x, double y) = 0;
     virtual void DessinerLigne(double x1, double y1, double x2, double y2,
                                const QColor& couleur) = 0;

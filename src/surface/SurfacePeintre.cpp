@@ -18,10 +18,17 @@ bool SurfacePeintre::Commencer(QPaintDevice* p) {
     peripherique = p;
     dpiX = p->logicalDpiX() > 0 ? p->logicalDpiX() : 96;
     dpiY = p->logicalDpiY() > 0 ? p->logicalDpiY() : 96;
+    // Fonts are resolved against the device: a new one may measure differently.
+    metriques.reset();
     if (!peintre.begin(p)) return false;
+    PeintreNeuf();
+    return true;
+}
+
+void SurfacePeintre::PeintreNeuf() {
     peintre.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    return true;
+    policePosee = false;
 }
 
 bool SurfacePeintre::Actif() {
@@ -49,19 +56,43 @@ QFont SurfacePeintre::Police() const {
     return f;
 }
 
+SurfacePeintre::EtatPolice SurfacePeintre::EtatCourant() const {
+    return {FontName, FontSize, FontBold, FontItalic, FontUnderline};
+}
+
+const QFontMetricsF& SurfacePeintre::Metriques() {
+    EtatPolice etat = EtatCourant();
+    if (!metriques || etat != etatPolice) {
+        etatPolice = std::move(etat);
+        police = Police();
+        metriques.emplace(police, peripherique);
+        largeurs.clear();
+        policePosee = false;
+    }
+    return *metriques;
+}
+
+double SurfacePeintre::LargeurLigne(const QString& ligne) {
+    const QFontMetricsF& fm = Metriques();
+    if (const auto trouvee = largeurs.constFind(ligne); trouvee != largeurs.cend()) return *trouvee;
+    // A page shows a few hundred different texts; a bound keeps a long session from growing.
+    if (largeurs.size() >= 4096) largeurs.clear();
+    const double largeur = fm.horizontalAdvance(ligne);
+    largeurs.insert(ligne, largeur);
+    return largeur;
+}
+
 double SurfacePeintre::TextWidth(const QString& texte) {
     if (!peripherique) return 0;
-    const QFontMetricsF fm(Police(), peripherique);
     double largeur = 0;
-    for (const QString& ligne : texte.split(u'\n'))
-        largeur = std::max(largeur, fm.horizontalAdvance(ligne));
+    for (const QStringView ligne : QStringView(texte).split(u'\n'))
+        largeur = std::max(largeur, LargeurLigne(ligne.toString()));
     return EnTwipsX(largeur);
 }
 
 double SurfacePeintre::TextHeight(const QString& texte) {
     if (!peripherique) return 0;
-    const QFontMetricsF fm(Police(), peripherique);
-    return EnTwipsY((texte.count(u'\n') + 1) * fm.height());
+    return EnTwipsY((texte.count(u'\n') + 1) * Metriques().height());
 }
 
 QPen SurfacePeintre::Crayon(const QColor& couleur) const {
@@ -75,20 +106,38 @@ QBrush SurfacePeintre::Remplissage() const {
     return FillStyle == 0 ? QBrush(FillColor) : QBrush(Qt::NoBrush);
 }
 
+void SurfacePeintre::PreparerPolice() {
+    Metriques();
+    if (policePosee) return;
+    peintre.setFont(police);
+    policePosee = true;
+}
+
 void SurfacePeintre::DessinerTexte(const QString& texte, double x, double y) {
     if (!Actif()) return;
-    const QFont police = Police();
-    peintre.setFont(police);
-    const QFontMetricsF fm(police, peripherique);
+    PreparerPolice();
+    const QFontMetricsF& fm = *metriques;
+    peintre.setPen(ForeColor);
     double haut = EnPointsY(y);
     for (const QString& ligne : texte.split(u'\n')) {
         if (!FontTransparent)
-            peintre.fillRect(QRectF(EnPointsX(x), haut, fm.horizontalAdvance(ligne), fm.height()),
+            peintre.fillRect(QRectF(EnPointsX(x), haut, LargeurLigne(ligne), fm.height()),
                              BackColor);
-        peintre.setPen(ForeColor);
         peintre.drawText(QPointF(EnPointsX(x), haut + fm.ascent()), ligne);
         haut += fm.height();
     }
+}
+
+PageSurface::AvanceTexte SurfacePeintre::DessinerEtMesurer(const QString& texte, double x, double y,
+                                                           bool resteSurLaLigne) {
+    DessinerTexte(texte, x, y);
+    if (!peripherique) return {};
+    // The same sums as TextWidth and TextHeight, from the metrics the drawing used.
+    const qsizetype sauts = texte.count(u'\n');
+    const double hauteurLigne = Metriques().height();
+    if (!resteSurLaLigne) return {0, EnTwipsY((sauts + 1) * hauteurLigne)};
+    const QString derniere = texte.mid(texte.lastIndexOf(u'\n') + 1);
+    return {EnTwipsX(LargeurLigne(derniere)), sauts > 0 ? EnTwipsY(sauts * hauteurLigne) : 0};
 }
 
 void SurfacePeintre::DessinerLigne(double x1, double y1, double x2, double y2,
@@ -184,9 +233,7 @@ SurfaceImage::~SurfaceImage() {
 bool SurfaceImage::Actif() {
     // A picture can be drawn on again after EndDoc: painting simply resumes.
     if (!peintre.isActive()) {
-        peintre.begin(&image);
-        peintre.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
+        if (peintre.begin(&image)) PeintreNeuf();
     }
     return peintre.isActive();
 }

@@ -2,9 +2,12 @@
 // The drawing back end of the real targets: a QPainter on a picture (the screen) or on a
 // printer (paper or PDF). Twips become device dots through the device's own resolution.
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <optional>
 
 #include "surface/PageSurface.h"
 
@@ -42,6 +45,8 @@ class SurfacePeintre : public PageSurface {
     // Makes sure the painter is ready before a drawing operation; false: draw nothing.
     virtual bool Actif();
 
+    AvanceTexte DessinerEtMesurer(const QString& texte, double x, double y,
+                                  bool resteSurLaLigne) override;
     void DessinerTexte(const QString& texte, double x, double y) override;
     void DessinerLigne(double x1, double y1, double x2, double y2, const QColor& couleur) override;
     void DessinerRectangle(double x1, double y1, double x2, double y2,
@@ -55,12 +60,38 @@ class SurfacePeintre : public PageSurface {
     double EnTwipsY(double points) const { return points * TwipsParPouce / dpiY; }
     QPen Crayon(const QColor& couleur) const;
     QBrush Remplissage() const;
+    // The painter has just begun: it holds none of the font or pen this surface set.
+    void PeintreNeuf();
 
     QPainter peintre;
     QPaintDevice* peripherique = nullptr;
     double dpiX = 96;
     double dpiY = 96;
     bool finReussie = true;
+
+  private:
+    // The font state a built font stands for.
+    struct EtatPolice {
+        QString nom;
+        double taille = 0;
+        bool gras = false, italique = false, souligne = false;
+        bool operator==(const EtatPolice&) const = default;
+    };
+    EtatPolice EtatCourant() const;
+    // The font of the current state and its metrics on the device, built again only when the
+    // state (or the device) changes: pages measure and print thousands of texts in few fonts.
+    const QFontMetricsF& Metriques();
+    // Width in dots of one line of text in the current font, remembered per font.
+    double LargeurLigne(const QString& ligne);
+    // Sets the current font on the painter unless it holds it already.
+    void PreparerPolice();
+
+    EtatPolice etatPolice;
+    QFont police;
+    std::optional<QFontMetricsF> metriques;
+    QHash<QString, double> largeurs;
+    // The painter holds the current font (false again when it begins or the font changes).
+    bool policePosee = false;
 };
 
 // The screen picture: a white image kept between repaints.

@@ -2,6 +2,7 @@
 // angles on the painter back end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 #include "support/SurfaceEnregistree.h"
@@ -88,6 +89,57 @@ TEST(SurfaceImage, TwipsEnPointsSelonLaResolution) {
             if (Encre(k, x, y)) ++(boite.adjusted(-1, -1, 1, 1).contains(x, y) ? dedans : dehors);
     EXPECT_GT(dedans, 100);
     EXPECT_EQ(dehors, 0);
+}
+
+// The painter surface keeps its font between texts: every change of the font state must show
+// in the next measure and the next print, and coming back to a font gives its measures again.
+TEST(SurfaceImage, LaPoliceSuitChaqueChangementDEtat) {
+    SurfaceImage s(QSize(800, 200), 96);
+    const QString texte = u"Chemin de vie 22"_qs;
+    const double base = s.TextWidth(texte), hauteurBase = s.TextHeight(texte);
+    s.FontSize = 20;
+    EXPECT_GT(s.TextWidth(texte), 1.5 * base);
+    EXPECT_GT(s.TextHeight(texte), 1.5 * hauteurBase);
+    s.FontSize = 10;
+    EXPECT_DOUBLE_EQ(s.TextWidth(texte), base);
+    s.FontBold = true;
+    const double gras = s.TextWidth(texte);
+    EXPECT_GT(gras, base);
+    s.FontBold = false;
+    s.FontName = u"Liberation Mono"_qs;  // every glyph as wide: "i" and "W" agree
+    EXPECT_DOUBLE_EQ(s.TextWidth(u"iiii"_qs), s.TextWidth(u"WWWW"_qs));
+    s.FontName = u"Arial"_qs;
+    EXPECT_LT(s.TextWidth(u"iiii"_qs), s.TextWidth(u"WWWW"_qs));
+
+    // A print after a change moves the pen by the new font's width and draws in that font.
+    s.CurrentX = 0;
+    s.CurrentY = 0;
+    s.Print(texte, true);
+    EXPECT_DOUBLE_EQ(s.CurrentX, base);
+    s.FontBold = true;
+    s.CurrentX = 0;
+    s.Print(texte, true);
+    EXPECT_DOUBLE_EQ(s.CurrentX, gras);
+    s.FontSize = 20;
+    s.CurrentX = 0;
+    s.Print(texte);
+    EXPECT_DOUBLE_EQ(s.CurrentY, s.TextHeight(texte));
+
+    // Drawn pixels: a text printed after a size change is as tall as the new size.
+    const auto hauteurEncre = [](const QImage& i) {
+        int haut = i.height(), bas = -1;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (Encre(i, x, y)) haut = std::min(haut, y), bas = std::max(bas, y);
+        return bas - haut + 1;
+    };
+    SurfaceImage petite(QSize(800, 200), 96), grande(QSize(800, 200), 96);
+    petite.Print(u"HHHH"_qs);
+    grande.Print(u"HHHH"_qs);  // the font built for size 10 is in use...
+    grande.FontSize = 30;
+    grande.Clear();
+    grande.Print(u"HHHH"_qs);  // ...and must not be reused for size 30
+    EXPECT_GT(hauteurEncre(grande.Image()), 2.5 * hauteurEncre(petite.Image()));
 }
 
 }  // namespace
