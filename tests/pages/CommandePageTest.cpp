@@ -9,21 +9,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "Commun.h"
+
 namespace zel {
 namespace {
 
-struct Resultat {
-    int statut = -1;
-    QString erreur;
-};
-
-Resultat Zelnum(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"page"_qs} + arguments);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using essai::ZelnumPage;
 
 const QString Dupont = QStringLiteral(ZEL_FIXTURES "/persons/dupont.num");
 const QString Societe = QStringLiteral(ZEL_FIXTURES "/persons/societe.num");
@@ -34,7 +25,7 @@ TEST(CommandePage, ImagePngALaLargeurDemandee) {
         const QString png = dossier.filePath(QString::number(largeur) + u".png"_qs);
         QStringList arguments = {u"naissance"_qs, u"--personne"_qs, Dupont, u"--png"_qs, png};
         if (largeur != 1280) arguments << u"--largeur"_qs << QString::number(largeur);
-        const Resultat r = Zelnum(arguments);
+        const test::Resultat r = ZelnumPage(arguments);
         ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
         const QImage image(png);
         ASSERT_FALSE(image.isNull());
@@ -60,7 +51,8 @@ TEST(CommandePage, PdfAvecSesTextesFrancais) {
           {Societe, QStringList{u"Etude générale"_qs, u"Société"_qs, u"Création le"_qs,
                                 u"Nombre Cosmique"_qs, u"Commentaires :"_qs}}}) {
         const QString pdf = dossier.filePath(u"page.pdf"_qs);
-        const Resultat r = Zelnum({u"naissance"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
+        const test::Resultat r =
+            ZelnumPage({u"naissance"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
         ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
         QProcess p;
         p.start(pdftotext, {pdf, u"-"_qs});
@@ -101,7 +93,7 @@ TEST(CommandePage, ArgumentsRefusesEtEchecsSansFichierEcrit) {
          u"n'existe pas"_qs},
     };
     for (const auto& c : cas) {
-        const Resultat r = Zelnum(c.arguments);
+        const test::Resultat r = ZelnumPage(c.arguments);
         EXPECT_EQ(r.statut, c.statut) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(r.erreur.contains(c.message)) << r.erreur.toStdString();
         EXPECT_FALSE(QFile::exists(png));
@@ -115,7 +107,7 @@ TEST(CommandePage, ArgumentsRefusesEtEchecsSansFichierEcrit) {
         f.write(QByteArray(374, ' '));
     }
     for (const QString& option : {u"--png"_qs, u"--pdf"_qs}) {
-        const Resultat r = Zelnum({u"naissance"_qs, u"--personne"_qs, vide, option, png});
+        const test::Resultat r = ZelnumPage({u"naissance"_qs, u"--personne"_qs, vide, option, png});
         EXPECT_EQ(r.statut, 1);
         EXPECT_EQ(r.erreur,
                   u"zelnum page : Introduire un Nouveau nom ou Ouvrir un thème "
@@ -128,7 +120,7 @@ TEST(CommandePage, ArgumentsRefusesEtEchecsSansFichierEcrit) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("ancienne image");
     }
-    EXPECT_EQ(Zelnum({u"naissance"_qs, u"--personne"_qs, vide, u"--png"_qs, png}).statut, 1);
+    EXPECT_EQ(ZelnumPage({u"naissance"_qs, u"--personne"_qs, vide, u"--png"_qs, png}).statut, 1);
     QFile ancienne(png);
     ASSERT_TRUE(ancienne.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancienne.readAll(), QByteArray("ancienne image"));

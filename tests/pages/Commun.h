@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the page tests: persons, recording surfaces of a screen or a sheet, and
-// reading back a reduction written one character per cell.
+// Helpers shared by the page tests: persons, recording surfaces of a screen or a sheet, a page
+// drawn on them, reading back a reduction written one character per cell, and "zelnum page".
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,9 +10,13 @@
 #include <map>
 #include <vector>
 
+#include <memory>
+
 #include "pages/Page.h"
 #include "persons/fiche/Person.h"
+#include "support/DialoguesScriptes.h"
 #include "support/SurfaceEnregistree.h"
+#include "support/Zelnum.h"
 
 namespace zel::essai {
 
@@ -106,6 +110,29 @@ inline QString Rangee(const SurfaceEnregistree& s, double y, double x, double ce
         t += c;
     }
     return t;
+}
+
+// One page drawn on the recorder (a screen of `pixels` or a sheet), with the dialogues it may
+// speak through.
+struct PageEnregistree {
+    SurfaceEnregistree s;
+    DialoguesScriptes dialogues;
+    std::unique_ptr<Page> page;
+    bool dessinee = false;
+    PageEnregistree(GenrePage genre, bool (*dessiner)(Page&), const Person& p, Support sortie,
+                    int pixels)
+        : s(sortie == Support::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
+        ParametresPage parametres = Parametres(sortie, genre, p);
+        parametres.dialogues = &dialogues;
+        page = std::make_unique<Page>(s, parametres);
+        dessinee = dessiner(*page);
+    }
+    const ElementDessine* Texte(const QString& t) const { return s.Trouver(t); }
+};
+
+// "zelnum page ARGUMENTS", run as a user's script would.
+inline test::Resultat ZelnumPage(const QStringList& arguments) {
+    return test::Zelnum(u"page"_qs, arguments);
 }
 
 }  // namespace zel::essai

@@ -19,6 +19,8 @@
 namespace zel {
 namespace {
 
+using essai::ZelnumPage;
+
 using essai::Dupont;
 using essai::Ecran;
 using essai::Parametres;
@@ -433,19 +435,6 @@ TEST(PagesDesAnnees, PersonnesDifficiles) {
 
 // ---------------------------------------------------------------------------------------------
 
-struct Resultat {
-    int statut = -1;
-    QString erreur;
-};
-
-Resultat Zelnum(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"page"_qs} + arguments);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 const QString FichierDupont = QStringLiteral(ZEL_FIXTURES "/persons/dupont.num");
 const QString FichierSociete = QStringLiteral(ZEL_FIXTURES "/persons/societe.num");
 
@@ -453,8 +442,8 @@ TEST(CommandePageAnnees, PdfEtImage) {
     QTemporaryDir dossier;
     const QString png = dossier.filePath(u"page.png"_qs);
     for (const QString& genre : {u"cycles"_qs, u"annees"_qs}) {
-        const Resultat r = Zelnum({genre, u"--personne"_qs, FichierDupont, u"--png"_qs, png,
-                                   u"--largeur"_qs, u"1920"_qs});
+        const test::Resultat r = ZelnumPage({genre, u"--personne"_qs, FichierDupont, u"--png"_qs,
+                                             png, u"--largeur"_qs, u"1920"_qs});
         ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
         EXPECT_EQ(QImage(png).width(), 1920);
     }
@@ -480,7 +469,7 @@ TEST(CommandePageAnnees, PdfEtImage) {
     };
     for (const auto& c : cas) {
         const QString pdf = dossier.filePath(u"page.pdf"_qs);
-        const Resultat r = Zelnum(c.arguments + QStringList{u"--pdf"_qs, pdf});
+        const test::Resultat r = ZelnumPage(c.arguments + QStringList{u"--pdf"_qs, pdf});
         ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
         QProcess p;
         p.start(pdftotext, {pdf, u"-"_qs});
@@ -515,7 +504,7 @@ TEST(CommandePageAnnees, PlagesRefusees) {
          u"--de et --a ne s'emploient qu'avec cycles ou annees"_qs},
     };
     for (const auto& c : cas) {
-        const Resultat r = Zelnum(c.arguments + QStringList{u"--png"_qs, png});
+        const test::Resultat r = ZelnumPage(c.arguments + QStringList{u"--png"_qs, png});
         EXPECT_EQ(r.statut, 2) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(r.erreur.contains(c.message)) << r.erreur.toStdString();
         EXPECT_FALSE(QFile::exists(png));

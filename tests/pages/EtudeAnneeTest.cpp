@@ -19,25 +19,17 @@
 namespace zel {
 namespace {
 
+using essai::ZelnumPage;
+
 using essai::Dupont;
 using essai::Ecran;
 using essai::Parametres;
 using essai::Personne;
 using essai::Rangee;
 
-struct PageAnnee {
-    SurfaceEnregistree s;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Page> page;
-    bool dessinee = false;
-    PageAnnee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
-        : s(sortie == Support::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
-        ParametresPage parametres = Parametres(sortie, GenrePage::Annee, p);
-        parametres.dialogues = &dialogues;
-        page = std::make_unique<Page>(s, parametres);
-        dessinee = DessinerEtudeAnnee(*page);
-    }
-    const ElementDessine* Texte(const QString& t) const { return s.Trouver(t); }
+struct PageAnnee : essai::PageEnregistree {
+    explicit PageAnnee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
+        : PageEnregistree(GenrePage::Annee, DessinerEtudeAnnee, p, sortie, pixels) {}
 };
 
 // The table as the page lays it out at factor 1 on the recorder ("X" 100 by 200): label cells
@@ -501,29 +493,16 @@ TEST(EtudeAnnee, PersonnesDifficiles) {
 }
 
 // "zelnum page annee", run as a user's script would.
-struct Resultat {
-    int statut = -1;
-    QString erreur;
-};
-
-Resultat Zelnum(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"page"_qs} + arguments);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 TEST(CommandePageAnnee, PngEtPdfAvecSesTextesFrancais) {
     QTemporaryDir dossier;
     const QString personne = QStringLiteral(ZEL_FIXTURES "/persons/dupont.num");
     const QString png = dossier.filePath(u"annee.png"_qs);
-    Resultat r = Zelnum(
+    test::Resultat r = ZelnumPage(
         {u"annee"_qs, u"--personne"_qs, personne, u"--png"_qs, png, u"--largeur"_qs, u"1920"_qs});
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     EXPECT_EQ(QImage(png).width(), 1920);
 
-    r = Zelnum({u"semaine"_qs, u"--personne"_qs, personne, u"--png"_qs, png});
+    r = ZelnumPage({u"semaine"_qs, u"--personne"_qs, personne, u"--png"_qs, png});
     EXPECT_EQ(r.statut, 2);
     // An unknown page kind is refused, the kinds it knows named, the year page among them.
     EXPECT_TRUE(r.erreur.contains(u"page inconnue « semaine »"_qs)) << r.erreur.toStdString();
@@ -532,7 +511,7 @@ TEST(CommandePageAnnee, PngEtPdfAvecSesTextesFrancais) {
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) absent";
     const QString pdf = dossier.filePath(u"annee.pdf"_qs);
-    r = Zelnum({u"annee"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
+    r = ZelnumPage({u"annee"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     QProcess p;
     p.start(pdftotext, {pdf, u"-"_qs});

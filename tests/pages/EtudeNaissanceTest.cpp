@@ -17,19 +17,9 @@ using essai::Parametres;
 using essai::Personne;
 using essai::Rangee;
 
-struct PageDessinee {
-    SurfaceEnregistree s;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Page> page;
-    bool dessinee = false;
-    PageDessinee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
-        : s(sortie == Support::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
-        ParametresPage parametres = Parametres(sortie, GenrePage::Naissance, p);
-        parametres.dialogues = &dialogues;
-        page = std::make_unique<Page>(s, parametres);
-        dessinee = DessinerEtudeNaissance(*page);
-    }
-    const ElementDessine* Texte(const QString& t) const { return s.Trouver(t); }
+struct PageDessinee : essai::PageEnregistree {
+    explicit PageDessinee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
+        : PageEnregistree(GenrePage::Naissance, DessinerEtudeNaissance, p, sortie, pixels) {}
 };
 
 TEST(EtudeNaissance, LignesDesNomsEtNombres) {

@@ -17,6 +17,8 @@
 namespace zel {
 namespace {
 
+using essai::ZelnumPage;
+
 using essai::Dupont;
 using essai::Ecran;
 using essai::Parametres;
@@ -281,35 +283,22 @@ TEST(EtudeUnion, PersonnesDifficiles) {
 // ---------------------------------------------------------------------------------------------
 // zelnum page union
 
-struct Resultat {
-    int statut = -1;
-    QString erreur;
-};
-
-Resultat Zelnum(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"page"_qs} + arguments);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 const QString FichierDupont = QStringLiteral(ZEL_FIXTURES "/persons/dupont.num");
 const QString FichierSociete = QStringLiteral(ZEL_FIXTURES "/persons/societe.num");
 
 TEST(CommandePageUnion, PngEtPdfAvecSesTextes) {
     QTemporaryDir dossier;
     const QString png = dossier.filePath(u"union.png"_qs);
-    const Resultat r = Zelnum({u"union"_qs, u"--personne"_qs, FichierDupont, u"--seconde"_qs,
-                               FichierSociete, u"--png"_qs, png});
+    const test::Resultat r = ZelnumPage({u"union"_qs, u"--personne"_qs, FichierDupont,
+                                         u"--seconde"_qs, FichierSociete, u"--png"_qs, png});
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     EXPECT_EQ(QImage(png).width(), 1280);
 
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) absent";
     const QString pdf = dossier.filePath(u"union.pdf"_qs);
-    const Resultat rp = Zelnum({u"union"_qs, u"--personne"_qs, FichierDupont, u"--seconde"_qs,
-                                FichierSociete, u"--pdf"_qs, pdf});
+    const test::Resultat rp = ZelnumPage({u"union"_qs, u"--personne"_qs, FichierDupont,
+                                          u"--seconde"_qs, FichierSociete, u"--pdf"_qs, pdf});
     ASSERT_EQ(rp.statut, 0) << rp.erreur.toStdString();
     QProcess p;
     p.start(pdftotext, {pdf, u"-"_qs});
@@ -324,7 +313,8 @@ TEST(CommandePageUnion, SansSecondePersonne) {
     QTemporaryDir dossier;
     const QString png = dossier.filePath(u"union.png"_qs);
     // Refused before anything is read: exit 2 and a French message.
-    const Resultat r = Zelnum({u"union"_qs, u"--personne"_qs, FichierDupont, u"--png"_qs, png});
+    const test::Resultat r =
+        ZelnumPage({u"union"_qs, u"--personne"_qs, FichierDupont, u"--png"_qs, png});
     EXPECT_EQ(r.statut, 2);
     EXPECT_TRUE(r.erreur.contains(u"--seconde FICHIER.num"_qs)) << r.erreur.toStdString();
     EXPECT_FALSE(QFile::exists(png));
@@ -341,8 +331,8 @@ TEST(CommandePageUnion, SansSecondePersonne) {
     } cas[] = {{dossier.filePath(u"absent.num"_qs), u"n'existe pas"_qs},
                {vide, u"Introduire un Nouveau nom ou Ouvrir un thème numérologique"_qs}};
     for (const auto& c : cas) {
-        const Resultat e = Zelnum({u"union"_qs, u"--personne"_qs, FichierDupont, u"--seconde"_qs,
-                                   c.seconde, u"--png"_qs, png});
+        const test::Resultat e = ZelnumPage({u"union"_qs, u"--personne"_qs, FichierDupont,
+                                             u"--seconde"_qs, c.seconde, u"--png"_qs, png});
         EXPECT_EQ(e.statut, 1);
         EXPECT_TRUE(e.erreur.contains(c.message)) << e.erreur.toStdString();
         EXPECT_FALSE(QFile::exists(png));

@@ -16,25 +16,17 @@
 namespace zel {
 namespace {
 
+using essai::ZelnumPage;
+
 using essai::Dupont;
 using essai::Ecran;
 using essai::Parametres;
 using essai::Personne;
 using essai::Rangee;
 
-struct PageDessinee {
-    SurfaceEnregistree s;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Page> page;
-    bool dessinee = false;
-    PageDessinee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
-        : s(sortie == Support::Ecran ? Ecran(pixels) : FeuilleEnregistree{}) {
-        ParametresPage parametres = Parametres(sortie, GenrePage::MoisJours, p);
-        parametres.dialogues = &dialogues;
-        page = std::make_unique<Page>(s, parametres);
-        dessinee = DessinerMoisJours(*page);
-    }
-    const ElementDessine* Texte(const QString& t) const { return s.Trouver(t); }
+struct PageDessinee : essai::PageEnregistree {
+    explicit PageDessinee(const Person& p, Support sortie = Support::Ecran, int pixels = 1034)
+        : PageEnregistree(GenrePage::MoisJours, DessinerMoisJours, p, sortie, pixels) {}
     // The day lines' labels, in the order drawn.
     QStringList Jours() const {
         QStringList jours;
@@ -203,33 +195,21 @@ TEST(MoisJours, PersonnesDifficiles) {
 // ---------------------------------------------------------------------------------------------
 // zelnum page mois
 
-struct Resultat {
-    int statut = -1;
-    QString erreur;
-};
-
-Resultat Zelnum(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{u"page"_qs} + arguments);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 const QString FichierDupont = QStringLiteral(ZEL_FIXTURES "/persons/dupont.num");
 
 TEST(CommandePageMois, PngEtPdfAvecSesTextes) {
     QTemporaryDir dossier;
     const QString png = dossier.filePath(u"mois.png"_qs);
-    const Resultat r = Zelnum({u"mois"_qs, u"--personne"_qs, FichierDupont, u"--png"_qs, png,
-                               u"--largeur"_qs, u"1920"_qs});
+    const test::Resultat r = ZelnumPage({u"mois"_qs, u"--personne"_qs, FichierDupont, u"--png"_qs,
+                                         png, u"--largeur"_qs, u"1920"_qs});
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     EXPECT_EQ(QImage(png).width(), 1920);
 
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) absent";
     const QString pdf = dossier.filePath(u"mois.pdf"_qs);
-    const Resultat rp = Zelnum({u"mois"_qs, u"--personne"_qs, FichierDupont, u"--pdf"_qs, pdf});
+    const test::Resultat rp =
+        ZelnumPage({u"mois"_qs, u"--personne"_qs, FichierDupont, u"--pdf"_qs, pdf});
     ASSERT_EQ(rp.statut, 0) << rp.erreur.toStdString();
     QProcess p;
     p.start(pdftotext, {pdf, u"-"_qs});
@@ -244,8 +224,8 @@ TEST(CommandePageMois, PngEtPdfAvecSesTextes) {
 TEST(CommandePageMois, SecondePersonneRefusee) {
     QTemporaryDir dossier;
     const QString png = dossier.filePath(u"mois.png"_qs);
-    const Resultat r = Zelnum({u"mois"_qs, u"--personne"_qs, FichierDupont, u"--seconde"_qs,
-                               FichierDupont, u"--png"_qs, png});
+    const test::Resultat r = ZelnumPage({u"mois"_qs, u"--personne"_qs, FichierDupont,
+                                         u"--seconde"_qs, FichierDupont, u"--png"_qs, png});
     EXPECT_EQ(r.statut, 2);
     EXPECT_TRUE(r.erreur.contains(u"--seconde ne s'emploie qu'avec la page union"_qs))
         << r.erreur.toStdString();

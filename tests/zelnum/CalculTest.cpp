@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "zelnum/Zelnum.h"
+#include "support/Zelnum.h"
 
 namespace {
 

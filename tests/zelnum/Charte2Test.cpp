@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "zelnum/Zelnum.h"
+#include "support/Zelnum.h"
 
 namespace {
 

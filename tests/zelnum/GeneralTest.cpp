@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "zelnum/Zelnum.h"
+#include "support/Zelnum.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ inline Resultat Zelnum(const QString& commande, const QStringList& arguments,
     QProcess p;
     if (!sortie.isEmpty()) p.setStandardOutputFile(sortie);
     p.start(QStringLiteral(ZEL_BIN "/zelnum"), QStringList{commande} + arguments);
-    p.waitForFinished(60000);
+    p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             QString::fromUtf8(p.readAllStandardError())};
 }
