@@ -362,10 +362,7 @@ PlageAnnees PlageDeLaPersonne(const Person& p, bool parAnnee) {
 
 bool DessinerCyclesLettres(Page& page, bool parAnnee) {
     const Person& p = page.parametres.personne;
-    if (NomPersonne(0, p).isEmpty()) {
-        if (page.parametres.dialogues) page.parametres.dialogues->message(MessageAucunePersonne);
-        return false;
-    }
+    if (!page.PersonnePresente(p)) return false;
     page.parametres.genre = parAnnee ? GenrePage::AnneeParAnnee : GenrePage::CyclesLettres;
     PageSurface& s = page.surface;
     page.DebutPage();

@@ -202,10 +202,7 @@ QString AvecReduction(const QString& texte) {
 
 bool DessinerEtudeAnnee(Page& page) {
     const Person& p = page.parametres.personne;
-    if (NomPersonne(0, p).isEmpty()) {
-        if (page.parametres.dialogues) page.parametres.dialogues->message(MessageAucunePersonne);
-        return false;
-    }
+    if (!page.PersonnePresente(p)) return false;
     PageSurface& s = page.surface;
     page.DebutPage();
     GeometriePage& geo = page.geo;

@@ -342,10 +342,7 @@ void LigneDeVie(Page& page, const Person& p, double yFin, double wPyr, int chemi
 
 bool DessinerEtudeNaissance(Page& page) {
     const Person& p = page.parametres.personne;
-    if (NomPersonne(0, p).isEmpty()) {
-        if (page.parametres.dialogues) page.parametres.dialogues->message(MessageAucunePersonne);
-        return false;
-    }
+    if (!page.PersonnePresente(p)) return false;
     PageSurface& s = page.surface;
     page.DebutPage();
     const bool papier = page.SurPapier();

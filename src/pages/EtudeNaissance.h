@@ -24,9 +24,6 @@ double EtendueLigneNom(PageSurface& s, const QString& texte, int mode, bool page
 void Pyramide(Page& page, double hauteurLigne, double largeurZone, int m, int d, int a,
               int rang2Gauche, int rang2Droite, int rang3, int rang4);
 
-inline const QString MessageAucunePersonne =
-    u"Introduire un Nouveau nom ou Ouvrir un thème numérologique"_qs;
-
 // The whole page, between DebutPage and FinPage of `page` (whose parameters say the person, the
 // target and the date). False when no person is defined: the message is shown and nothing is
 // drawn.

@@ -158,10 +158,7 @@ std::vector<LignePyramideUnion> PyramideUnion(const Person& p) {
 bool DessinerUnion(Page& page) {
     const Person& premiere = page.parametres.personne;
     const Person& seconde = page.parametres.seconde;
-    if (NomPersonne(0, seconde).isEmpty()) {
-        if (page.parametres.dialogues) page.parametres.dialogues->message(MessageAucunePersonne);
-        return false;
-    }
+    if (!page.PersonnePresente(seconde)) return false;
     PageSurface& s = page.surface;
     page.DebutPage();
     const bool papier = page.SurPapier();

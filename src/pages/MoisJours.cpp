@@ -56,10 +56,7 @@ QString LibelleMoisJours(const QString& libelle) {
 
 bool DessinerMoisJours(Page& page) {
     const Person& p = page.parametres.personne;
-    if (NomPersonne(0, p).isEmpty()) {
-        if (page.parametres.dialogues) page.parametres.dialogues->message(MessageAucunePersonne);
-        return false;
-    }
+    if (!page.PersonnePresente(p)) return false;
     PageSurface& s = page.surface;
     page.DebutPage();
     s.FontSize = page.TaillePage();

@@ -220,6 +220,12 @@ void Page::PoliceDeBase() {
     surface.ForeColor = couleurs.texte;
 }
 
+bool Page::PersonnePresente(const Person& personne) const {
+    if (!NomPersonne(0, personne).isEmpty()) return true;
+    if (parametres.dialogues) parametres.dialogues->message(MessageAucunePersonne);
+    return false;
+}
+
 void Page::DebutPage() {
     if (SurPapier()) {
         if (parametres.fenetreMessage) parametres.fenetreMessage(TexteEnvoiImprimante);

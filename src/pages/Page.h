@@ -122,6 +122,10 @@ ParametresPage ParametresDuContexte(Contexte& ctx, Support sortie, GenrePage gen
 
 inline const QString TexteEnvoiImprimante = u"Données envoyées à l'imprimante..."_qs;
 
+// Shown instead of a page when there is nobody to draw it for.
+inline const QString MessageAucunePersonne =
+    u"Introduire un Nouveau nom ou Ouvrir un thème numérologique"_qs;
+
 class Page {
   public:
     Page(PageSurface& surface, ParametresPage parametres);
@@ -139,6 +143,9 @@ class Page {
     bool PageUnion() const { return parametres.genre == GenrePage::Union; }
     double TaillePage() const;
 
+    // True when `personne` has a family name; otherwise MessageAucunePersonne is shown and the
+    // page is not drawn.
+    bool PersonnePresente(const Person& personne) const;
     void DebutPage();
     void EnTetePage();
     void FinPage();
