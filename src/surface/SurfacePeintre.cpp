@@ -26,8 +26,7 @@ bool SurfacePeintre::Commencer(QPaintDevice* p) {
 }
 
 void SurfacePeintre::PeintreNeuf() {
-    peintre.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    peintre.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     policePosee = false;
 }
 
@@ -140,9 +139,19 @@ PageSurface::AvanceTexte SurfacePeintre::DessinerEtMesurer(const QString& texte,
     return {EnTwipsX(LargeurLigne(derniere)), sauts > 0 ? EnTwipsY(sauts * hauteurLigne) : 0};
 }
 
+// Smoothing is for what is round or slanted. Straight rules and boxes are drawn without it:
+// they stay as sharp, and the grids of the multi-year pages (thousands of rules) draw several
+// times faster.
+void SurfacePeintre::Lisser(bool lisse) {
+    if (peintre.testRenderHint(QPainter::Antialiasing) != lisse) {
+        peintre.setRenderHint(QPainter::Antialiasing, lisse);
+    }
+}
+
 void SurfacePeintre::DessinerLigne(double x1, double y1, double x2, double y2,
                                    const QColor& couleur) {
     if (!Actif()) return;
+    Lisser(x1 != x2 && y1 != y2);
     peintre.setPen(Crayon(couleur));
     peintre.drawLine(QPointF(EnPointsX(x1), EnPointsY(y1)), QPointF(EnPointsX(x2), EnPointsY(y2)));
 }
@@ -150,6 +159,7 @@ void SurfacePeintre::DessinerLigne(double x1, double y1, double x2, double y2,
 void SurfacePeintre::DessinerRectangle(double x1, double y1, double x2, double y2,
                                        const QColor& couleur) {
     if (!Actif()) return;
+    Lisser(false);
     peintre.setPen(Crayon(couleur));
     peintre.setBrush(Remplissage());
     peintre.drawRect(
@@ -162,6 +172,7 @@ void SurfacePeintre::DessinerCercle(double x, double y, double rayon, const QCol
     if (!Actif()) return;
     const QRectF boite(EnPointsX(x - rayon), EnPointsY(y - rayon), EnPointsX(2 * rayon),
                        EnPointsY(2 * rayon));
+    Lisser(true);
     peintre.setPen(Crayon(couleur));
     if (!debut || !fin) {
         peintre.setBrush(Remplissage());

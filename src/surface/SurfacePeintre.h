@@ -58,6 +58,7 @@ class SurfacePeintre : public PageSurface {
     double EnPointsY(double twips) const { return twips * dpiY / TwipsParPouce; }
     double EnTwipsX(double points) const { return points * TwipsParPouce / dpiX; }
     double EnTwipsY(double points) const { return points * TwipsParPouce / dpiY; }
+    void Lisser(bool lisse);
     QPen Crayon(const QColor& couleur) const;
     QBrush Remplissage() const;
     // The painter has just begun: it holds none of the font or pen this surface set.

@@ -2,6 +2,7 @@
 // angles on the painter back end.
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <algorithm>
 #include <numbers>
 
@@ -163,6 +164,25 @@ TEST(SurfaceImage, DetruiteEnCoursDeDessinSansPlainte) {
     }
     qInstallMessageHandler(ancien);
     EXPECT_TRUE(gAvertissements.isEmpty()) << gAvertissements.join(u'\n').toStdString();
+}
+
+// Rules and boxes are drawn sharp (only their own colour and the paper), circles smoothed.
+TEST(SurfaceImage, TraitsDroitsNetsCerclesLisses) {
+    const auto nuances = [](const QImage& image) {
+        QSet<QRgb> couleurs;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) couleurs.insert(image.pixel(x, y));
+        return couleurs.size();
+    };
+    SurfaceImage droits(QSize(200, 100), 96);
+    droits.Line(107, 507, 2507, 507);  // off the pixel grid on purpose
+    droits.Line(1007, 107, 1007, 1307);
+    droits.Box(307, 307, 1707, 1207);
+    EXPECT_EQ(nuances(droits.Image()), 2);
+
+    SurfaceImage cercle(QSize(200, 100), 96);
+    cercle.Circle(1500, 750, 500);
+    EXPECT_GT(nuances(cercle.Image()), 2);
 }
 
 }  // namespace zel
