@@ -6,7 +6,6 @@
 #include <unistd.h>
 #include <QDir>
 #include <QGuiApplication>
-#include <cerrno>
 #endif
 #include <cerrno>
 #include <cstdio>
