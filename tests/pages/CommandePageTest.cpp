@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -54,10 +53,7 @@ TEST(CommandePage, PdfAvecSesTextesFrancais) {
         const test::Resultat r =
             ZelnumPage({u"naissance"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
         ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
-        QProcess p;
-        p.start(pdftotext, {pdf, u"-"_qs});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+        const QString texte = essai::TexteDuPdf(pdftotext, pdf);
         for (const QString& mot : attendus)
             EXPECT_TRUE(texte.contains(mot)) << mot.toStdString() << "\n" << texte.toStdString();
     }

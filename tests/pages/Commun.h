@@ -1,7 +1,10 @@
 #pragma once
 // Helpers shared by the page tests: persons, recording surfaces of a screen or a sheet, a page
 // drawn on them, reading back a reduction written one character per cell, and "zelnum page".
+#include <gtest/gtest.h>
+
 #include <QDate>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -133,6 +136,17 @@ struct PageEnregistree {
 // "zelnum page ARGUMENTS", run as a user's script would.
 inline test::Resultat ZelnumPage(const QStringList& arguments) {
     return test::Zelnum(u"page"_qs, arguments);
+}
+
+// The text pdftotext reads back from a PDF; empty, and the test failed, when it did not finish.
+inline QString TexteDuPdf(const QString& pdftotext, const QString& pdf) {
+    QProcess p;
+    p.start(pdftotext, {pdf, u"-"_qs});
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "pdftotext n'a pas fini de lire " << pdf.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace zel::essai

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <limits>
@@ -471,10 +470,7 @@ TEST(CommandePageAnnees, PdfEtImage) {
         const QString pdf = dossier.filePath(u"page.pdf"_qs);
         const test::Resultat r = ZelnumPage(c.arguments + QStringList{u"--pdf"_qs, pdf});
         ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
-        QProcess p;
-        p.start(pdftotext, {pdf, u"-"_qs});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+        const QString texte = essai::TexteDuPdf(pdftotext, pdf);
         for (const QString& mot : c.attendus)
             EXPECT_TRUE(texte.contains(mot)) << mot.toStdString() << "\n" << texte.toStdString();
         for (const QString& mot : c.absents)

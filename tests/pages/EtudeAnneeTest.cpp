@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -513,10 +512,7 @@ TEST(CommandePageAnnee, PngEtPdfAvecSesTextesFrancais) {
     const QString pdf = dossier.filePath(u"annee.pdf"_qs);
     r = ZelnumPage({u"annee"_qs, u"--personne"_qs, personne, u"--pdf"_qs, pdf});
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
-    QProcess p;
-    p.start(pdftotext, {pdf, u"-"_qs});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = essai::TexteDuPdf(pdftotext, pdf);
     for (const QString& mot :
          {u"Etude de l'année"_qs, u"Pour l'année"_qs, u"Arcane de l'année"_qs,
           u"Année Personnelle"_qs, u"Cycle Anniversaire précédent"_qs,

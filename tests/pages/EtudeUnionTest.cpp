@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -300,10 +299,7 @@ TEST(CommandePageUnion, PngEtPdfAvecSesTextes) {
     const test::Resultat rp = ZelnumPage({u"union"_qs, u"--personne"_qs, FichierDupont,
                                           u"--seconde"_qs, FichierSociete, u"--pdf"_qs, pdf});
     ASSERT_EQ(rp.statut, 0) << rp.erreur.toStdString();
-    QProcess p;
-    p.start(pdftotext, {pdf, u"-"_qs});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = essai::TexteDuPdf(pdftotext, pdf);
     for (const QString& mot : {u"Graphique union ou association"_qs, u"Société"_qs, u"& "_qs,
                                u"après "_qs, u"AP "_qs, u"Commentaires :"_qs})
         EXPECT_TRUE(texte.contains(mot)) << mot.toStdString() << "\n" << texte.toStdString();

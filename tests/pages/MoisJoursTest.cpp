@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -211,10 +210,7 @@ TEST(CommandePageMois, PngEtPdfAvecSesTextes) {
     const test::Resultat rp =
         ZelnumPage({u"mois"_qs, u"--personne"_qs, FichierDupont, u"--pdf"_qs, pdf});
     ASSERT_EQ(rp.statut, 0) << rp.erreur.toStdString();
-    QProcess p;
-    p.start(pdftotext, {pdf, u"-"_qs});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = essai::TexteDuPdf(pdftotext, pdf);
     for (const QString& mot : {u"Pour "_qs, u"Mois Personnel"_qs, u"Essence Mensuelle"_qs,
                                u"01: Jour Personnel"_qs, u"Essence journalière"_qs, u"né(e) le"_qs})
         EXPECT_TRUE(texte.contains(mot)) << mot.toStdString() << "\n" << texte.toStdString();
