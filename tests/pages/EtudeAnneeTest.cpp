@@ -439,32 +439,7 @@ TEST(EtudeAnnee, LongEnTeteRepousseLeCorps) {
 }
 
 TEST(EtudeAnnee, PersonnesDifficiles) {
-    constexpr int16_t min16 = std::numeric_limits<int16_t>::min();
-    constexpr int16_t max16 = std::numeric_limits<int16_t>::max();
-    const QString cinquante = QString(50, u'W');
-    Person avantNaissance = Dupont();
-    avantNaissance.AnneePrevision = 1900;
-    Person loinApres = Dupont();
-    loinApres.AnneePrevision = max16;
-    Person anneeMin = Dupont();
-    anneeMin.AnneePrevision = min16;
-    const Person personnes[] = {
-        Dupont(),
-        Personne(SaisieMorale, {u"ACME"_qs}, 1, 1, 2000),
-        Personne(SaisieSimplifiee, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984),
-        Personne(SaisieTousPrenoms, {u"DUPONT"_qs, u"Jean"_qs, u"Paul"_qs}, 15, 3, 1984),
-        Personne(5, {u"DUPONT"_qs, u"Jean"_qs}, 15, 3, 1984),
-        avantNaissance,
-        loinApres,
-        anneeMin,
-        Personne(SaisieComplete, {cinquante, cinquante, cinquante}, 29, 2, 2000),
-        Personne(SaisieMorale, {cinquante}, 31, 12, 9999),
-        Personne(SaisieComplete, {u"DUPONT"_qs, QString()}, 1, 1, 1),
-        Personne(SaisieSimplifiee, {u"X"_qs, u"  "_qs}, 0, 0, 0),
-        Personne(SaisieComplete, {u"Éléonore d'Aÿ"_qs, u"Zoë"_qs}, min16, min16, min16),
-        Personne(SaisieComplete, {u"1234 *"_qs, u"***"_qs}, max16, max16, max16),
-        Personne(SaisieMorale, {u"B"_qs}, max16, min16, max16),
-    };
+    const std::vector<Person> personnes = essai::PersonnesDifficiles();
     for (const Person& p : personnes) {
         for (Support sortie : {Support::Ecran, Support::Papier}) {
             PageAnnee d(p, sortie, 1280);
