@@ -61,6 +61,7 @@ class Contexte {
     int16_t EtudeDemandee = EtudeAucune;
     int16_t SortieCourante = SortieEcran;
     int16_t MethodeActive = PremiereMethode;
+    int16_t compteurSablier = 0;  // open busy sections (the hourglass pointer)
 
     Preferences preferences;
     Dossiers dossiers;

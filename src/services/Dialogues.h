@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
+
 namespace zel {
 
 enum class Boutons { Ok, OuiNon, OuiNonAnnuler, ReessayerAnnuler, OkAnnuler };
@@ -31,6 +33,13 @@ class Dialogues {
     virtual std::optional<QString> enregistrerFichier(const OptionsFichier& options) = 0;
     virtual std::optional<QString> saisirTexte(const QString& invite, const QString& titre,
                                                const QString& defaut) = 0;
+    // The print dialog on that printer (the system's default printer preselected, printing to
+    // a PDF file offered); false when cancelled. Without a user to ask, nothing is printed.
+    virtual bool choisirImprimante(QPrinter& imprimante, const QString& titre) {
+        (void)imprimante;
+        (void)titre;
+        return false;
+    }
 };
 
 }  // namespace zel

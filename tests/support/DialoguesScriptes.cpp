@@ -1,5 +1,7 @@
 #include "support/DialoguesScriptes.h"
 
+#include <QPrinter>
+
 namespace zel {
 
 QStringList DialoguesScriptes::messages() const {
@@ -47,6 +49,15 @@ std::optional<QString> DialoguesScriptes::saisirTexte(const QString& invite, con
                                                       const QString&) {
     affiches.push_back({u"saisie"_qs, invite, titre, {}});
     return Prendre(saisies);
+}
+
+bool DialoguesScriptes::choisirImprimante(QPrinter& imprimante, const QString& titre) {
+    affiches.push_back({u"imprimante"_qs, titre, titre, {}});
+    const std::optional<QString> pdf = Prendre(imprimantes);
+    if (!pdf) return false;
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(*pdf);
+    return true;
 }
 
 }  // namespace zel

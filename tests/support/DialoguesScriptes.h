@@ -13,7 +13,7 @@ namespace zel {
 class DialoguesScriptes : public Dialogues {
   public:
     struct Affiche {
-        QString genre;  // "message", "question", "ouvrir", "enregistrer", "saisie"
+        QString genre;  // "message", "question", "ouvrir", "enregistrer", "saisie", "imprimante"
         QString texte;  // the message, or the dialog's title
         QString titre;
         OptionsFichier options;
@@ -24,6 +24,8 @@ class DialoguesScriptes : public Dialogues {
     std::deque<Reponse> reponses;
     std::deque<std::optional<QString>> fichiers;
     std::deque<std::optional<QString>> saisies;
+    // The print dialog: a PDF file to print into, or cancel (also when the queue is empty).
+    std::deque<std::optional<QString>> imprimantes;
 
     std::vector<Affiche> affiches;
 
@@ -36,6 +38,7 @@ class DialoguesScriptes : public Dialogues {
     std::optional<QString> enregistrerFichier(const OptionsFichier& options) override;
     std::optional<QString> saisirTexte(const QString& invite, const QString& titre,
                                        const QString& defaut) override;
+    bool choisirImprimante(QPrinter& imprimante, const QString& titre) override;
 };
 
 }  // namespace zel
