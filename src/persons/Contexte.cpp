@@ -1,6 +1,9 @@
 #include "persons/Contexte.h"
 
+#include <cmath>
+
 #include "services/LigneCommande.h"
+#include "services/Texte.h"
 
 namespace zel {
 
@@ -25,6 +28,12 @@ void CocherTypeCalcul(Contexte& ctx, int16_t type) {
 void DefinirArguments(Contexte& ctx, const QStringList& arguments) {
     ctx.arguments = arguments;
     ctx.ligneCommande = JoindreArguments(arguments);
+    const double valeur = std::round(ValeurTexte(ctx.ligneCommande));
+    ctx.CommandeNumerique =
+        valeur >= -32768 && valeur <= 32767 ? static_cast<int16_t>(valeur) : int16_t{0};
+    ctx.TraceDossiers = ctx.ligneCommande.contains(u"VLKR"_qs, Qt::CaseInsensitive);
+    ctx.TraceSaisie = ctx.ligneCommande.contains(u"DQX5"_qs, Qt::CaseInsensitive);
+    ctx.MenuCrypter = ctx.ligneCommande.contains(u"/407"_qs);
 }
 
 void NettoyerEtQuitter(Contexte& ctx) {

@@ -35,6 +35,13 @@ enum Sortie : int16_t {
     SortieExportTexte = 3,
 };
 
+// Start codes: the numeric value of the whole command line.
+inline constexpr int16_t CodeRaccourci = 5;
+inline constexpr int16_t CodeExemple = 7;               // the input form shows a sample person
+inline constexpr int16_t CodeVerificationTextes = 9;    // the text files are checked as read
+inline constexpr int16_t CodeSansAdministrateur = 14;   // no rights test, no single-instance guard
+inline constexpr int16_t CodeAdministrateurExige = 15;  // a guest account is refused
+
 // Which method's windows are in front (MethodeActive).
 enum Methode : int16_t {
     PremiereMethode = 0,
@@ -67,6 +74,11 @@ class Contexte {
     Dossiers dossiers;
     QString ligneCommande;  // the program's arguments joined by blanks
     QStringList arguments;  // the same arguments one by one (DefinirArguments sets both)
+    // Read from the command line by DefinirArguments.
+    int16_t CommandeNumerique = 0;  // its numeric value: the start code
+    bool TraceDossiers = false;     // "VLKR": the folders' diagnostic boxes
+    bool TraceSaisie = false;       // "DQX5": screen checks and the trace boxes
+    bool MenuCrypter = false;       // "/407": the course window's enciphering menu
     // The working directory when the program was started, read once by main: a relative
     // person file or "$$=" folder on the command line is found from there. Nothing else in
     // the program looks at the working directory, and nothing changes it.
@@ -91,7 +103,8 @@ class Contexte {
     std::function<void()> terminerProgramme;
 };
 
-// Sets `arguments` and `ligneCommande` from the program's arguments (without its own name).
+// Sets `arguments`, `ligneCommande` and the switches read from them, from the program's
+// arguments (without its own name).
 void DefinirArguments(Contexte& ctx, const QStringList& arguments);
 
 // The one way the program ends: closes the files held open, deletes the local folder's

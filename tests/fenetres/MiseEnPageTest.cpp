@@ -21,7 +21,8 @@ TEST_F(MiseEnPageTest, PositionCentreeAuTiersSuperieur) {
         {{1280, 800}, {400, 1000}, true, {440, 0}},
         {{1280, 800}, {400, 1000}, false, {440, -70}},
     };
-    for (const Cas& c : cas) EXPECT_EQ(PositionCentree(c.ecran, c.fenetre, c.pasAuDessus), c.attendu);
+    for (const Cas& c : cas)
+        EXPECT_EQ(PositionCentree(c.ecran, c.fenetre, c.pasAuDessus), c.attendu);
 }
 
 TEST_F(MiseEnPageTest, BoutonsStandardEtEchapAnnule) {

@@ -26,10 +26,9 @@ class BaseFenetres : public ::testing::Test {
         ctx.dossiers.DossierCommun = racine + u"Commun/"_qs;
         ctx.dossiers.DossierLocal = racine + u"Local/"_qs;
         ctx.dossiers.DossierProgramme = racine + u"Programme/"_qs;
-        for (const QString& d :
-             {ctx.dossiers.DossierDonnees, ctx.dossiers.DossierUtilisateur,
-              ctx.dossiers.DossierCommun, ctx.dossiers.DossierLocal,
-              ctx.dossiers.DossierProgramme}) {
+        for (const QString& d : {ctx.dossiers.DossierDonnees, ctx.dossiers.DossierUtilisateur,
+                                 ctx.dossiers.DossierCommun, ctx.dossiers.DossierLocal,
+                                 ctx.dossiers.DossierProgramme}) {
             QDir().mkpath(d);
         }
         ctx.terminerProgramme = [this] { ++finsProgramme; };

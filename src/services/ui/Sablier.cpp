@@ -17,12 +17,18 @@ void Montrer(bool occupe) {
 // The pointers the program asks for by their old numbers.
 Qt::CursorShape Forme(int pointeur) {
     switch (pointeur) {
-        case 2: return Qt::CrossCursor;
-        case 3: return Qt::IBeamCursor;
-        case 10: return Qt::UpArrowCursor;
-        case 13: return Qt::BusyCursor;
-        case PointeurSablier: return Qt::WaitCursor;
-        default: return Qt::ArrowCursor;
+        case 2:
+            return Qt::CrossCursor;
+        case 3:
+            return Qt::IBeamCursor;
+        case 10:
+            return Qt::UpArrowCursor;
+        case 13:
+            return Qt::BusyCursor;
+        case PointeurSablier:
+            return Qt::WaitCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
 
