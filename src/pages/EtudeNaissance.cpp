@@ -343,6 +343,7 @@ void LigneDeVie(Page& page, const Person& p, double yFin, double wPyr, int chemi
 bool DessinerEtudeNaissance(Page& page) {
     const Person& p = page.parametres.personne;
     if (!page.PersonnePresente(p)) return false;
+    page.Trace(u"CA"_qs);
     PageSurface& s = page.surface;
     page.DebutPage();
     const bool papier = page.SurPapier();
@@ -356,6 +357,7 @@ bool DessinerEtudeNaissance(Page& page) {
     page.geo.colonneX = marge;
     // The name lines run to the right; when one would reach the header, the body starts below
     // it, as it does on paper for a long family name.
+    page.Trace(u"CB"_qs);
     const QString nomAffiche = NomPersonne(11, p);
     double etendue = 0;
     for (const auto& [texte, mode] : {std::pair{p.nom(0), 0}, std::pair{p.nom(1), 0},
@@ -366,13 +368,20 @@ bool DessinerEtudeNaissance(Page& page) {
         s.CurrentY = std::max(s.CurrentY, page.geo.yEnTete + mx.h);
     }
 
+    page.Trace(u"CB2"_qs);
+    // One code per name line, after the number of its field.
+    const auto traceLigne = [&page](int champ) { page.Trace(QString::number(champ) + u" CB3"_qs); };
+
     // The names with the value of each letter.
     if (morale) {
+        traceLigne(0);
         LigneNom(page, bilan, 3, 0, 0, true, p.nom(0));
         if (papier) s.CurrentY += 0.5 * mx.h;
     } else {
+        traceLigne(1);
         LigneNom(page, bilan, 2, 1, 0, true, p.nom(1));
         if (papier) s.CurrentY += 0.5 * mx.h;
+        traceLigne(0);
         LigneNom(page, bilan, 1, 0, 0, true, p.nom(0));
         s.FontSize = page.TaillePage();
         s.CurrentY += 0.25 * mx.h;
@@ -388,17 +397,23 @@ bool DessinerEtudeNaissance(Page& page) {
     }
 
     // Vowels above, consonants below, the letters between them.
+    page.Trace(u"CC"_qs);
     s.CurrentY += 0.75 * mx.h;
+    traceLigne(-1);
     LigneNom(page, bilan, 4, -1, 1, false, nomAffiche);
+    page.Trace(u"CD"_qs);
     if (morale) {
         // Half a row up would set the letters on the vowel values; on the screen as on paper a
         // company's consonant line starts right under them.
     } else {
         s.CurrentY += 0.5 * mx.h;
     }
+    traceLigne(-1);
     LigneNom(page, bilan, 5, -1, 2, true, nomAffiche);
+    page.Trace(u"CE"_qs);
 
     // First column: the challenges of the name, or the first vowels in the simplified kind.
+    page.Trace(u"CF"_qs);
     s.FontSize = page.TaillePage();
     s.CurrentY += 0.6 * mx.h;
     const double yBloc = s.CurrentY;
@@ -444,6 +459,7 @@ bool DessinerEtudeNaissance(Page& page) {
         }
     }
 
+    page.Trace(u"CG"_qs);
     // Second column: initials, cosmic number, life path.
     double xCol2 = marge;
     if (!morale) {
@@ -455,12 +471,14 @@ bool DessinerEtudeNaissance(Page& page) {
         entree(14, u"Les Initiales ("_qs + initiales.initiales + u") : "_qs,
                initiales.totalInitiales, 9);
     }
+    page.Trace(u"CH"_qs);
     const CheminVie chemin = CheminDeVie(p);
     page.geo.colonneX = xCol2;
     entree(15, u"Nombre Cosmique : "_qs, NombreCosmique(bilan, chemin.nombre), 22);
     entree(6, u"Chemin de Vie : "_qs + u" [ "_qs + QString::number(chemin.autreReduite) + u" ] "_qs,
            chemin.sommeRetenue, 9);
 
+    page.Trace(u"CI"_qs);
     // Grids: planes of expression and inclusion.
     s.FontSize = page.TaillePage();
     const double yGrilles = s.CurrentY;
@@ -497,6 +515,7 @@ bool DessinerEtudeNaissance(Page& page) {
         // The bottom of the grids, rather than the pen left on the last cell's text: the life
         // line's labels then never touch the last row.
         yFin = y;
+        page.Trace(u"CJ"_qs);
         const double xInclusion = marge + 6 * lCase + mx.l;
         ImprimerA(s, xInclusion, yGrilles, u"Inclusion :"_qs);
         s.FontBold = true;
@@ -513,6 +532,7 @@ bool DessinerEtudeNaissance(Page& page) {
         yFin = std::max(yFin, yGrilles + mx.h + 3 * hCase);
     }
 
+    page.Trace(u"CK"_qs);
     // The two pyramids of the date, side by side.
     s.FontSize = page.TaillePage();
     s.FontBold = false;
@@ -527,6 +547,7 @@ bool DessinerEtudeNaissance(Page& page) {
     const std::array<int, 3> defis = DefisDate(p);
     Pyramide(page, hP, zone, r.mois, r.jour, r.annee, defis[0], defis[1], defis[2], -1);
     const double basDefi = s.CurrentY;
+    page.Trace(u"CL"_qs);
     ImprimerA(s, xPyr + wPyr, yGrilles, realisation);
     page.geo.colonneX = xPyr + wPyr;
     s.CurrentY = yGrilles + hP;
@@ -536,14 +557,18 @@ bool DessinerEtudeNaissance(Page& page) {
     // the pyramids reach further down than the grids.
     yFin = std::max({yFin, basDefi, s.CurrentY});
     page.geo.colonneX = marge;
+    page.Trace(u"CM"_qs);
 
     if (!morale) {
         LigneDeVie(page, p, yFin, wPyr, chemin.nombre);
     } else {
         s.CurrentY = std::max(yFin, s.CurrentY);
     }
+    page.Trace(u"CN"_qs);
     if (papier) s.CurrentY += hP;
+    page.Trace(u"CO"_qs);
     page.FinPage();
+    page.Trace(u"CP"_qs);
     return true;
 }
 

@@ -188,6 +188,10 @@ ParametresPage ParametresDuContexte(Contexte& ctx, Support sortie, GenrePage gen
     p.facteurForce = FacteurForce(ctx.ligneCommande);
     p.essencesOrdinales = ctx.preferences.EssencesOrdinales == 1;
     p.dialogues = &ctx.dialogues;
+    if (ctx.TraceSaisie) {
+        Dialogues* d = &ctx.dialogues;
+        p.trace = [d](const QString& code) { d->message(code); };
+    }
     return p;
 }
 
@@ -227,6 +231,7 @@ bool Page::PersonnePresente(const Person& personne) const {
 }
 
 void Page::DebutPage() {
+    Trace(u"H1"_qs);
     if (SurPapier()) {
         if (parametres.fenetreMessage) parametres.fenetreMessage(TexteEnvoiImprimante);
         geo.couleurTraitSauvee = couleurs.traits;
@@ -236,25 +241,33 @@ void Page::DebutPage() {
         surface.Clear();
     }
     VerifierCible();
+    Trace(u"H2"_qs);
     const double largeur = surface.ScaleWidth(), hauteur = surface.ScaleHeight();
     const double pixels = largeur * surface.Resolution() / TwipsParPouce;
     const QColor sauvee = geo.couleurTraitSauvee;
+    Trace(u"H3"_qs);
     geo = CalculerGeometrie(parametres.sortie, largeur, hauteur, pixels, parametres.facteurForce);
     geo.couleurTraitSauvee = sauvee;
+    Trace(u"H4"_qs);
     PoliceDeBase();
     surface.DrawWidth = 1;
+    Trace(u"H5"_qs);
     surface.Line(geo.cadreGauche, geo.cadreHaut, geo.cadreDroite, geo.cadreHaut, couleurs.traits);
     surface.Line(geo.cadreDroite, geo.cadreHaut, geo.cadreDroite, geo.cadreBas, couleurs.traits);
     surface.Line(geo.cadreDroite, geo.cadreBas, geo.cadreGauche, geo.cadreBas, couleurs.traits);
     surface.Line(geo.cadreGauche, geo.cadreBas, geo.cadreGauche, geo.cadreHaut, couleurs.traits);
+    Trace(u"H6"_qs);
     EnTetePage();
+    Trace(u"H7"_qs);
     if (SurPapier() && PageUnion()) {
         surface.Line(geo.cadreGauche, geo.hautCorps, geo.cadreDroite, geo.hautCorps,
                      couleurs.traits);
     }
+    Trace(u"H8"_qs);
 }
 
 void Page::EnTetePage() {
+    Trace(u"I1"_qs);
     geo.yEnTete = geo.hautCorps;
     geo.xEnTete = geo.largeur;
     const auto lignes = LignesEnTete(parametres.genre, parametres.personne, parametres.seconde,
@@ -269,7 +282,9 @@ void Page::EnTetePage() {
                                   geo.yEnTete - haut);
     }
     surface.FontBold = false;
+    Trace(u"I2"_qs);
     if (!SurPapier()) return;
+    Trace(u"I3"_qs);
     const bool nomLong = OterBlancs(parametres.personne.nom(0)).size() > 30;
     if (!nomLong && !PageUnion()) return;
     switch (parametres.genre) {

@@ -111,6 +111,9 @@ struct ParametresPage {
     // The target's error since the last question, empty when all went well (a printer that
     // could not be opened, a PDF file that could not be written).
     std::function<QString()> erreurCible;
+    // The diagnostic mode ("DQX5"): a short code shown at fixed points of the drawing, so that a
+    // failing step can be located. Nothing when unset.
+    std::function<void(const QString&)> trace;
 };
 
 class Contexte;
@@ -180,6 +183,10 @@ class Page {
     // Whether a body text reaching xDroite on a row from y of height h would run into a line of
     // the header, or come nearer to it than `ecart` across.
     bool ToucheEnTete(double xDroite, double y, double h, double ecart) const;
+    // Shows the diagnostic code, in the diagnostic mode only.
+    void Trace(const QString& code) const {
+        if (parametres.trace) parametres.trace(code);
+    }
 
   private:
     void VerifierCible();
