@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -439,6 +441,34 @@ TEST_F(DemarrageTest, CopiesLanceesEnsembleUneSeuleGagne) {
     }
     etats.sort();
     EXPECT_EQ(etats, (QStringList{u"PRISE"_qs, u"REFUSEE"_qs, u"REFUSEE"_qs}));
+}
+
+// The desktop entry, the icon and the person files' type name one another: a name changed in
+// one file alone would leave the menu without icon or the ".num" files without program.
+TEST(DemarragePaquet, EntreeDeBureauIconeEtTypeDeFichierConcordent) {
+    const QString dossier = QStringLiteral(ZEL_FIXTURES "/../../packaging/");
+    QSettings entree(dossier + u"zelnum31.desktop"_qs, QSettings::IniFormat);
+    entree.beginGroup(u"Desktop Entry"_qs);
+    EXPECT_EQ(entree.value(u"Name"_qs).toString(), u"Numérologie"_qs);
+    EXPECT_EQ(entree.value(u"Exec"_qs).toString(), u"ZelNum31 %f"_qs);
+    const QString icone = entree.value(u"Icon"_qs).toString();
+    EXPECT_TRUE(QFile::exists(dossier + icone + u".svg"_qs)) << icone.toStdString();
+    const QString type = entree.value(u"MimeType"_qs).toString().section(u';', 0, 0);
+
+    QFile types(dossier + u"zelvor-numerologie.xml"_qs);
+    ASSERT_TRUE(types.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(types.readAll());
+    EXPECT_TRUE(xml.contains(u"<mime-type type=\""_qs + type + u"\">"_qs)) << type.toStdString();
+    EXPECT_TRUE(xml.contains(u"<glob pattern=\"*.num\"/>"_qs));
+    EXPECT_TRUE(xml.contains(u"<icon name=\""_qs + icone + u"\"/>"_qs));
+
+    const QString validation = QStandardPaths::findExecutable(u"desktop-file-validate"_qs);
+    if (!validation.isEmpty()) {
+        QProcess p;
+        p.start(validation, {dossier + u"zelnum31.desktop"_qs});
+        ASSERT_TRUE(p.waitForFinished());
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    }
 }
 
 }  // namespace
