@@ -86,6 +86,14 @@ void Terminer(Contexte& ctx, const QString& message) {
     NettoyerEtQuitter(ctx);
 }
 
+// Ends a copy that never got the local folder for itself: its temporary files are the work of
+// the copy that holds it, in use, and must outlive this copy's end.
+void TerminerSansToucherAuDossierLocal(Contexte& ctx, const QString& message) {
+    const QString local = std::exchange(ctx.dossiers.DossierLocal, QString());
+    Terminer(ctx, message);
+    ctx.dossiers.DossierLocal = local;
+}
+
 }  // namespace
 
 GardeInstance::GardeInstance(int descripteur, QString chemin)
@@ -203,7 +211,7 @@ bool VerifierInstance(Contexte& ctx, std::optional<GardeInstance>& garde, const 
     // first, so that of two copies started together exactly one goes on.
     TentativeGarde t = TenterGardeInstance(nom, dossier);
     if (t.etat == EtatGarde::DejaPrise) {
-        Terminer(ctx, MessageDejaEnCours);
+        TerminerSansToucherAuDossierLocal(ctx, MessageDejaEnCours);
         return false;
     }
     if (t.etat == EtatGarde::Impossible) {
@@ -249,7 +257,7 @@ bool VerrouillerDonnees(Contexte& ctx) {
                 raison = u"le fichier « "_qs + chemin + u" » ne peut pas être verrouillé : "_qs +
                          RaisonSysteme(e);
             } else {
-                Terminer(ctx, MessageDonneesVerrouillees);
+                TerminerSansToucherAuDossierLocal(ctx, MessageDonneesVerrouillees);
                 return false;
             }
         }
@@ -257,7 +265,8 @@ bool VerrouillerDonnees(Contexte& ctx) {
     if (d < 0) {
         // The usual words first, as a second copy would show them, then what really failed:
         // here no other copy may be running at all.
-        Terminer(ctx, MessageDonneesVerrouillees + u"\n("_qs + raison + u".)"_qs);
+        TerminerSansToucherAuDossierLocal(
+            ctx, MessageDonneesVerrouillees + u"\n("_qs + raison + u".)"_qs);
         return false;
     }
     auto verrou = std::make_shared<std::optional<GardeInstance>>(std::in_place, d, chemin);

@@ -167,6 +167,12 @@ TEST_F(DemarrageTest, VerifierInstanceGardeOuRefuse) {
         {"14", false, true, false, {}},
         {"14", true, false, false, {MessageDejaEnCours}},
     };
+    // A refused copy leaves the running copy's work files alone.
+    const QString travail = ctx.dossiers.DossierLocal + u"travail.tmp"_qs;
+    {
+        QFile f(travail);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.arguments) + (c.autreCopie ? " (autre copie)" : ""));
         dialogues.affiches.clear();
@@ -179,6 +185,7 @@ TEST_F(DemarrageTest, VerifierInstanceGardeOuRefuse) {
         EXPECT_EQ(garde.has_value(), c.gardeGardee);
         EXPECT_EQ(dialogues.messages(), c.messages);
         EXPECT_EQ(finsProgramme, c.continue_ ? 0 : 1);
+        EXPECT_TRUE(QFile::exists(travail));
         // While the program runs no other copy gets in; without a kept guard one does.
         autre.reset();
         EXPECT_EQ(TenterGardeInstance(u"Copie"_qs, Gardes()).etat,
@@ -198,11 +205,19 @@ TEST_F(DemarrageTest, VerifierInstanceSansFichierDeGardeContinueEnLeDisant) {
 
 TEST_F(DemarrageTest, VerrouDesDonneesTenuJusquALaFin) {
     const QString chemin = ctx.dossiers.DossierLocal + NomFichierVerrou;
+    // The copy that holds the lock is at work in the local folder: the refused one ends
+    // without deleting its temporary files.
+    const QString travail = ctx.dossiers.DossierLocal + u"travail.tmp"_qs;
+    {
+        QFile f(travail);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     {
         const int autre = Tenir(chemin);
         EXPECT_FALSE(VerrouillerDonnees(ctx));
         EXPECT_EQ(dialogues.messages(), QStringList{MessageDonneesVerrouillees});
         EXPECT_EQ(finsProgramme, 1);
+        EXPECT_TRUE(QFile::exists(travail));
         ::close(autre);
     }
     dialogues.affiches.clear();
@@ -215,7 +230,11 @@ TEST_F(DemarrageTest, VerrouDesDonneesTenuJusquALaFin) {
     EXPECT_FALSE(VerrouillerDonnees(second));
     EXPECT_EQ(autresDialogues.messages(), QStringList{MessageDonneesVerrouillees});
 
+    EXPECT_TRUE(QFile::exists(travail));
+
+    // The copy that held it ends as usual: lock released, its temporary files deleted.
     NettoyerEtQuitter(ctx);
+    EXPECT_FALSE(QFile::exists(travail));
     EXPECT_TRUE(VerrouillerDonnees(second));
     EXPECT_TRUE(QFile::exists(chemin));
     NettoyerEtQuitter(second);
