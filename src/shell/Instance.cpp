@@ -249,8 +249,9 @@ bool VerrouillerDonnees(Contexte& ctx) {
     } else {
         d = OuvrirFichierVerrou(chemin, true);
         if (d < 0) {
+            const int e = errno;
             raison = u"le fichier « "_qs + chemin + u" » ne peut pas être ouvert : "_qs +
-                     RaisonOuverture(chemin, true, errno);
+                     RaisonOuverture(chemin, true, e);
         } else if (const int e = Verrouiller(d); e != 0) {
             Fermer(d);
             if (e != EWOULDBLOCK) {

@@ -18,13 +18,12 @@ class GardeInstance {
     GardeInstance& operator=(GardeInstance&& autre) noexcept;
     GardeInstance(const GardeInstance&) = delete;
     GardeInstance& operator=(const GardeInstance&) = delete;
+    // Takes over a descriptor that already holds the lock on `chemin`.
+    GardeInstance(int descripteur, QString chemin);
     ~GardeInstance();
 
     // The file that carries the lock.
     const QString& Chemin() const { return chemin; }
-
-    // Takes over a descriptor that already holds the lock on `chemin`.
-    GardeInstance(int descripteur, QString chemin);
 
   private:
     int descripteur = -1;
