@@ -307,14 +307,12 @@ TEST_F(DemarrageTest, VerifierEcranSeulementEnDiagnostic) {
     EXPECT_TRUE(dialogues.affiches.empty());
 
     // The test screen (800 × 600 under the offscreen platform) is below the minimum.
-    DefinirArguments(ctx, {u"dqx5"_qs});
-    VerifierEcran(ctx);
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize pixels = (QSizeF(ecran->size()) * ecran->devicePixelRatio()).toSize();
-    const std::optional<QString> attendu = MessageEcran(pixels, ecran->devicePixelRatio());
-    if (!attendu) {
-        GTEST_SKIP() << "écran de test sans message";
-    }
+    if (pixels.width() >= 1024 && pixels.height() >= 768) GTEST_SKIP() << "grand écran";
+    DefinirArguments(ctx, {u"dqx5"_qs});
+    VerifierEcran(ctx);
+    const std::optional<QString> attendu = MessageEcran(pixels, 1);
     ASSERT_EQ(dialogues.affiches.size(), 1u);
     EXPECT_EQ(dialogues.affiches[0].texte, *attendu);
     EXPECT_EQ(dialogues.affiches[0].titre,
