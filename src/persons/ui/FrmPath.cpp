@@ -102,7 +102,7 @@ FrmPath::FrmPath(Contexte& ctx, ChoixDossier& choix, QWidget* parent)
     for (int colonne = 1; colonne < modele_->columnCount(); ++colonne)
         dirDirs_->setColumnHidden(colonne, true);
     dirDirs_->sortByColumn(0, Qt::AscendingOrder);
-    dirDirs_->setMinimumSize(300, 220);
+    dirDirs_->setMinimumSize(360, 260);
 
     auto* grille = new QGridLayout(this);
     grille->addWidget(lblPrompt_, 0, 0, 1, 2);
@@ -125,6 +125,14 @@ FrmPath::FrmPath(Contexte& ctx, ChoixDossier& choix, QWidget* parent)
     setTabOrder(cmdOK_, cmdCan_);
 
     connect(modele_, &QAbstractItemModel::rowsInserted, this, &FrmPath::masquerVoisins);
+    // Folders are read and sorted in the background: as they come in, the current folder is
+    // kept in sight (a folder already in sight does not move).
+    auto garderEnVue = [this] {
+        const QModelIndex courant = dirDirs_->currentIndex();
+        if (courant.isValid()) dirDirs_->scrollTo(courant);
+    };
+    connect(modele_, &QFileSystemModel::directoryLoaded, this, garderEnVue);
+    connect(modele_, &QAbstractItemModel::layoutChanged, this, garderEnVue);
     connect(dirDirs_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { surDossier(index); });
     connect(drvDrives_, &QComboBox::currentIndexChanged, this, &FrmPath::surLecteur);
