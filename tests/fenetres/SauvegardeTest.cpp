@@ -76,26 +76,35 @@ TEST_F(SauvegardeTest, PreferencesSeulesUnFichierCopie) {
     EXPECT_EQ(ctx.compteurSablier, 0);
 }
 
+// Without a usable remembered folder a default one is offered; cancelling, in any way, keeps
+// nothing of it and writes nothing.
 TEST_F(SauvegardeTest, AnnulerNeChangeRien) {
-    ctx.preferences.DossierSauvegarde.clear();
     struct Cas {
         const char* nom;
+        QString dernier;
         std::function<void(QWidget*)> annuler;
     };
     const Cas cas[] = {
         {"Annuler",
+         {},
          [this](QWidget* w) {
              QTest::mouseClick(Controle<QPushButton>(w, u"cmdCan"_qs), Qt::LeftButton);
          }},
-        {"Echap", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"Fermeture", [](QWidget* w) { w->close(); }},
+        {"Echap", u"A:\\"_qs, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"Fermeture", {}, [](QWidget* w) { w->close(); }},
     };
     for (const Cas& c : cas) {
-        QuandModal(c.annuler);
+        ctx.preferences.DossierSauvegarde = c.dernier;
+        QString propose;
+        QuandModal([&](QWidget* w) {
+            propose = Controle<QLineEdit>(w, u"txtPath"_qs)->text();
+            c.annuler(w);
+        });
         SauvegarderDonnees(ctx);
+        EXPECT_EQ(propose, DossierSauvegardeParDefaut()) << c.nom;
         EXPECT_TRUE(ctx.Annule) << c.nom;
         EXPECT_TRUE(dialogues.affiches.empty()) << c.nom;
-        EXPECT_TRUE(ctx.preferences.DossierSauvegarde.isEmpty()) << c.nom;
+        EXPECT_EQ(ctx.preferences.DossierSauvegarde, c.dernier) << c.nom;
         EXPECT_TRUE(Fichiers(ctx.dossiers.DossierDonnees).isEmpty()) << c.nom;
     }
 }

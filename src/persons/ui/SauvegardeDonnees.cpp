@@ -1,5 +1,7 @@
 #include "persons/ui/SauvegardeDonnees.h"
 
+#include <QDir>
+
 #include "persons/FichiersPersonne.h"
 #include "persons/Sauvegarde.h"
 #include "persons/ui/FrmPath.h"
@@ -10,10 +12,11 @@ namespace zel {
 namespace {
 
 void CopierDonnees(Contexte& ctx, ModeSauvegarde mode, QWidget* parent) {
-    // The folder offered when none was used yet is remembered only once the user takes it.
-    const QString dossier = ctx.preferences.DossierSauvegarde.isEmpty()
-                                ? DossierSauvegardeParDefaut()
-                                : ctx.preferences.DossierSauvegarde;
+    // The folder offered when none was used yet, or when the remembered one is no full path
+    // (a diskette drive "A:\" from an older edition), is remembered only once the user takes it.
+    const QString& dernier = ctx.preferences.DossierSauvegarde;
+    const QString dossier =
+        dernier.isEmpty() || QDir::isRelativePath(dernier) ? DossierSauvegardeParDefaut() : dernier;
     ChoixDossier choix{mode == ModeRestaurer ? TitreRestauration : TitreSauvegarde, dossier, mode};
     if (!ChoisirDossier(ctx, choix, parent)) return;
     ctx.preferences.DossierSauvegarde = choix.dossier;
