@@ -61,14 +61,14 @@ QString CopierFichier(const QString& de, const QString& vers) {
         errno = 0;
         const qint64 lus = entree.read(bloc.data(), bloc.size());
         if (lus < 0) {
-            const QString raison = RaisonFichier(entree, false, errno);
+            QString raison = RaisonFichier(entree, false, errno);
             sortie.cancelWriting();
             return raison;
         }
         if (lus == 0) break;
         errno = 0;
         if (sortie.write(bloc.constData(), lus) != lus) {
-            const QString raison = RaisonFichier(sortie, true, errno);
+            QString raison = RaisonFichier(sortie, true, errno);
             sortie.cancelWriting();
             return raison;
         }
