@@ -128,9 +128,10 @@ ResultatCopie CopierFichiersPersonnes(Contexte& ctx, const QString& source,
         signaler(u"Le dossier "_qs + src + u" ne peut pas être lu : "_qs + raisonListe + u'.',
                  motif);
     } else {
-        // Name filters ignore case: "DUPONT.NUM" is a person file too.
+        // Name filters ignore case: "DUPONT.NUM" is a person file too. Hidden files (a name
+        // starting with ".") are no person files the program wrote, and stay behind.
         const QStringList noms =
-            QDir(src).entryList({motif}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+            QDir(src).entryList({motif}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString& nom : noms) {
             if (liste.size() >= limite) break;
             if (nom.compare(NomFichierDernier, Qt::CaseInsensitive) == 0) continue;
