@@ -51,6 +51,7 @@ TEST_F(CopieSauvegarde, PersonnesEtPreferencesRemplacentSansDoubler) {
     Ecrire(source + u"Perso1.Dat"_qs, "preferences");
     Ecrire(source + u"Dernier.Num"_qs, "instantane");
     Ecrire(source + u"notes.txt"_qs, "autre");
+    Ecrire(source + u".cache.num"_qs, "cache");
     Ecrire(destination + u"A.num"_qs, "ancien a");
 
     int avantErreur = 0;
@@ -60,10 +61,11 @@ TEST_F(CopieSauvegarde, PersonnesEtPreferencesRemplacentSansDoubler) {
     EXPECT_FALSE(r.erreur);
     EXPECT_EQ(avantErreur, 0);
     EXPECT_TRUE(dialogues.affiches.empty());
-    // The old backup of "a.num" under another case is replaced, not doubled; the snapshot
-    // and the other files stay behind.
+    // The old backup of "a.num" under another case is replaced, not doubled; the snapshot,
+    // hidden files and the other files stay behind.
     EXPECT_EQ(Fichiers(destination), (QStringList{u"A.num"_qs, u"B.NUM"_qs, u"Perso1.Dat"_qs}));
     EXPECT_EQ(Lire(destination + u"A.num"_qs), "nouveau a");
+    EXPECT_FALSE(QFileInfo::exists(destination + u".cache.num"_qs));
     EXPECT_EQ(QFileInfo(destination + u"B.NUM"_qs).lastModified(),
               QFileInfo(source + u"B.NUM"_qs).lastModified());
 }
