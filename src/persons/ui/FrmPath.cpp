@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -125,14 +126,19 @@ FrmPath::FrmPath(Contexte& ctx, ChoixDossier& choix, QWidget* parent)
     setTabOrder(cmdOK_, cmdCan_);
 
     connect(modele_, &QAbstractItemModel::rowsInserted, this, &FrmPath::masquerVoisins);
-    // Folders are read and sorted in the background: as they come in, the current folder is
-    // kept in sight (a folder already in sight does not move).
+    // Folders are read and sorted in the background: as they come in, the folder the dialog
+    // opened is kept in sight, until the user scrolls or opens a folder of his own.
     auto garderEnVue = [this] {
         const QModelIndex courant = dirDirs_->currentIndex();
-        if (courant.isValid()) dirDirs_->scrollTo(courant);
+        if (suivreCourant_ && courant.isValid()) dirDirs_->scrollTo(courant);
     };
     connect(modele_, &QFileSystemModel::directoryLoaded, this, garderEnVue);
     connect(modele_, &QAbstractItemModel::layoutChanged, this, garderEnVue);
+    connect(dirDirs_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { suivreCourant_ = false; });
+    connect(dirDirs_, &QTreeView::expanded, this, [this] {
+        if (!miseAJour_) suivreCourant_ = false;
+    });
     connect(dirDirs_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { surDossier(index); });
     connect(drvDrives_, &QComboBox::currentIndexChanged, this, &FrmPath::surLecteur);
@@ -220,6 +226,7 @@ void FrmPath::ouvrirDossiers(const QString& dossier) {
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) dirDirs_->expand(p);
     dirDirs_->setCurrentIndex(index);
     if (index.isValid()) dirDirs_->scrollTo(index);
+    suivreCourant_ = true;
     chemin_ = d;
 }
 

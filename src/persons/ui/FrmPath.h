@@ -72,10 +72,11 @@ class FrmPath : public QDialog {
     QPushButton* cmdOK_;
     QPushButton* cmdCan_;
     QFileSystemModel* modele_;
-    QString chemin_;          // the folder list's path
-    QString racineTree_;      // the volume the tree shows
-    QString dernierBon_;      // the last drive whose root could be read
-    bool miseAJour_ = false;  // the dialog itself is moving the lists
+    QString chemin_;              // the folder list's path
+    QString racineTree_;          // the volume the tree shows
+    QString dernierBon_;          // the last drive whose root could be read
+    bool miseAJour_ = false;      // the dialog itself is moving the lists
+    bool suivreCourant_ = false;  // the tree follows its current folder while it loads
 };
 
 }  // namespace zel
