@@ -210,22 +210,36 @@ TEST_F(SauvegardeTest, LecteurIllisibleReessayerPuisAnnuler) {
     EXPECT_TRUE(dialogues.affiches.empty());
 }
 
-// A drive that cannot be read gives the retry box; Cancel puts the list back on the last good
-// drive and leaves the path as it was.
-TEST_F(SauvegardeTest, LecteurSansSupportRevientAuDernierBon) {
+// Choosing a drive opens the tree on its root and copies it into the path box; a drive that
+// cannot be read gives the retry box, and Cancel puts the list back on the last good drive,
+// leaving the path as it was.
+TEST_F(SauvegardeTest, ChoixDuLecteur) {
+    test::VolumeTemporaire volume;  // a drive of its own, when the test may mount one
     ChoixDossier choix{TitreSauvegarde, sauvegarde, ModeSauvegarder};
     QuandModal([&](QWidget* w) {
         auto* drv = Controle<QComboBox>(w, u"drvDrives"_qs);
+        auto* txt = Controle<QLineEdit>(w, u"txtPath"_qs);
+        QString attendu = sauvegarde;
+        if (volume.ok()) {
+            drv->setCurrentIndex(drv->findData(volume.chemin()));
+            EXPECT_EQ(drv->currentData().toString(), volume.chemin());
+            EXPECT_EQ(static_cast<FrmPath*>(w)->cheminDossiers(), volume.chemin());
+            EXPECT_EQ(txt->text(), volume.chemin());
+            EXPECT_TRUE(dialogues.affiches.empty());
+            attendu = volume.chemin();
+        }
         const int bon = drv->currentIndex();
-        ASSERT_GE(bon, 0);
         drv->addItem(u"A:\\"_qs, u"A:\\"_qs);
         drv->setCurrentIndex(drv->count() - 1);
+        EXPECT_GE(bon, 0);
         EXPECT_EQ(drv->currentIndex(), bon);
-        EXPECT_EQ(Controle<QLineEdit>(w, u"txtPath"_qs)->text(), sauvegarde);
-        ASSERT_EQ(dialogues.affiches.size(), 1u);
-        EXPECT_EQ(dialogues.affiches[0].titre, u"Sauvegarde des Données"_qs);
-        EXPECT_TRUE(dialogues.affiches[0].texte.contains(
-            u"Impossible de lire le lecteur A:\\\n\nVeuillez vérifier"_qs));
+        EXPECT_EQ(txt->text(), attendu);
+        EXPECT_EQ(dialogues.affiches.size(), 1u);
+        if (!dialogues.affiches.empty()) {
+            EXPECT_EQ(dialogues.affiches[0].titre, u"Sauvegarde des Données"_qs);
+            EXPECT_TRUE(dialogues.affiches[0].texte.contains(
+                u"Impossible de lire le lecteur A:\\\n\nVeuillez vérifier"_qs));
+        }
         w->close();
     });
     EXPECT_FALSE(ChoisirDossier(ctx, choix));
