@@ -434,11 +434,14 @@ TEST_F(NumSaisieTest, PersonneMoraleEtRetourAuxPrenoms) {
     CocherTypeCalcul(ctx, SaisieComplete);
     auto f = Ouvrir();
     auto* cadDate = Controle<QGroupBox>(f.get(), u"CadDate"_qs);
+    const QSize taille = f->size();
     QTest::mouseClick(Controle(f.get(), u"ChxSaisie_1"_qs), Qt::LeftButton);
     EXPECT_EQ(f->TypeCourant(), SaisieMorale);
     EXPECT_TRUE(Visible(*f, u"CadNomSociete"_qs));
     EXPECT_FALSE(Visible(*f, u"CadNom"_qs));
     EXPECT_EQ(cadDate->title(), u"Date de lancement ou de création :"_qs);
+    QApplication::processEvents();
+    EXPECT_EQ(f->size(), taille);  // the company's name takes the names' room
 
     QTest::mouseClick(Controle(f.get(), u"ChxSaisie_2"_qs), Qt::LeftButton);
     EXPECT_FALSE(Visible(*f, u"CadNomSociete"_qs));

@@ -144,12 +144,7 @@ void NumSaisie::construire() {
         TxtPrenom[k] = new QLineEdit(CadNom);
         Nomme(TxtPrenom[k], NomIndice(u"TxtPrenom", k));
         LibPrenom[k]->setBuddy(TxtPrenom[k]);
-        for (QWidget* w :
-             {static_cast<QWidget*>(LibPrenom[k]), static_cast<QWidget*>(TxtPrenom[k])}) {
-            QSizePolicy politique = w->sizePolicy();
-            politique.setRetainSizeWhenHidden(true);
-            w->setSizePolicy(politique);
-        }
+        reserverPlace(k, true);
         noms->addWidget(LibPrenom[k], k + 1, 0);
         noms->addWidget(TxtPrenom[k], k + 1, 1);
     }
@@ -163,9 +158,12 @@ void NumSaisie::construire() {
     Nomme(TxtNomSociete, u"TxtNomSociete"_qs);
     societe->addWidget(TxtNomSociete);
     CadNomSociete->hide();
-    QSizePolicy politiqueNom = CadNom->sizePolicy();
-    politiqueNom.setRetainSizeWhenHidden(true);
-    CadNom->setSizePolicy(politiqueNom);
+    // Both keep their room while hidden, so that changing the kind moves nothing.
+    for (QWidget* cadre : {static_cast<QWidget*>(CadNom), static_cast<QWidget*>(CadNomSociete)}) {
+        QSizePolicy politique = cadre->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        cadre->setSizePolicy(politique);
+    }
 
     // The closing buttons, in one column beside the boxes.
     CmdOkEnr = new QPushButton(LibelleEnregistrerNatal, this);
@@ -322,6 +320,8 @@ void NumSaisie::RemplirSaisie(bool nouveau) {
     CmdOk2[4]->setVisible(a);
     LibSimplifie->setVisible(s);
     CmdOkEnr->setVisible(true);
+    // The further first names can only appear where the kind can be chosen.
+    for (int k = 1; k < 6; ++k) reserverPlace(k, !a && !s);
 
     for (int k = 0; k < 3; ++k) ChxSaisie[k]->setProperty("Tag", QString::number(TypesOptions[k]));
     ctx.ChargementEnCours = false;
@@ -364,6 +364,14 @@ void NumSaisie::montrerPrenom(int k, bool visible) {
     LibPrenom[k]->setVisible(visible);
     LibPrenom[k]->setEnabled(visible);
     TxtPrenom[k]->setVisible(visible);
+}
+
+void NumSaisie::reserverPlace(int k, bool reserver) {
+    for (QWidget* w : {static_cast<QWidget*>(LibPrenom[k]), static_cast<QWidget*>(TxtPrenom[k])}) {
+        QSizePolicy politique = w->sizePolicy();
+        politique.setRetainSizeWhenHidden(reserver);
+        w->setSizePolicy(politique);
+    }
 }
 
 void NumSaisie::dateDuJour() {

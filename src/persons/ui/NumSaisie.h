@@ -38,6 +38,8 @@ class NumSaisie : public QDialog {
     void relierEvenements();
     void appliquerType();
     void montrerPrenom(int k, bool visible);
+    // A hidden first-name row keeps its room, so that the form does not move when it shows.
+    void reserverPlace(int k, bool reserver);
     void dateDuJour();
     void caseDateModifiee(QLineEdit* caseDate, QLineEdit* suivante);
     void nomModifie();
