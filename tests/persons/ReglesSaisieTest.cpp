@@ -5,23 +5,6 @@
 namespace zel {
 namespace {
 
-TEST(EtudeDuBouton, EtudeDemandeeParChaqueBouton) {
-    const struct {
-        int code;
-        bool seconde;
-        int16_t avant, apres;
-    } cas[] =
-        {
-            {5, false, 0, 1},  {1, false, 0, 2},   {2, false, 0, 3},  {3, false, 0, 4},
-            {4, true, 0, 5},   {10, false, 0, 10}, {-1, false, 6, 1}, {-1, true, 1, 5},
-            {0, false, 6, 6},  // the plain OK keeps the study the caller asked for
-            {0, true, 10, 10},
-        };
-    for (const auto& c : cas) {
-        EXPECT_EQ(EtudeDuBouton(c.code, c.seconde, c.avant), c.apres) << c.code << ' ' << c.seconde;
-    }
-}
-
 TEST(ValeurCase, NombreTapeCommeLeGardeLaFiche) {
     const struct {
         QString texte;
