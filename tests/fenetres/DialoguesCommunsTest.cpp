@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "persons/FichiersPersonne.h"
 #include "services/ui/DialoguesQt.h"
@@ -124,6 +125,14 @@ TEST_F(DialoguesCommunsTest, QuestionRepondueDansLaBoite) {
 
     QuandModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(qt.question(u"Continuer ?"_qs, u"Sauvegarde"_qs, Boutons::OuiNon), Reponse::Non);
+}
+
+TEST_F(DialoguesCommunsTest, DialoguesDeQtEnFrancais) {
+    QTranslator* traduction = TraduireDialoguesQt(*qApp);
+    if (traduction == nullptr) GTEST_SKIP() << "la traduction française de Qt n'est pas installée";
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), u"Imprimer"_qs);
+    QCoreApplication::removeTranslator(traduction);
+    delete traduction;
 }
 
 TEST_F(DialoguesCommunsTest, ImprimanteAbsenteImprimeDansUnPdf) {

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include "services/Chemins.h"
 
@@ -130,6 +132,12 @@ class PointeurNormalPendantDialogue {
     bool actif;
 };
 
+// The user's documents folder, or the home folder where there is none.
+QString DossierDocuments() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 // A PDF named after the document (or the program), in the user's documents folder.
 QString FichierPdfParDefaut(const QPrinter& imprimante) {
     QString nom = imprimante.docName().trimmed();
@@ -137,12 +145,20 @@ QString FichierPdfParDefaut(const QPrinter& imprimante) {
         if (EstSeparateur(c)) c = u'-';
     }
     if (nom.isEmpty()) nom = NomProgramme;
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dossier.isEmpty()) dossier = QDir::homePath();
-    return AjouterBarre(dossier) + nom + u".pdf"_qs;
+    return AjouterBarre(DossierDocuments()) + nom + u".pdf"_qs;
 }
 
 }  // namespace
+
+QTranslator* TraduireDialoguesQt(QCoreApplication& application) {
+    auto* traduction = new QTranslator(&application);
+    if (!traduction->load(u"qtbase_fr"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduction;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(traduction);
+    return traduction;
+}
 
 DialoguesQt::DialoguesQt(QWidget* parent) : parent_(parent) {}
 
@@ -202,9 +218,7 @@ std::optional<QString> DialoguesQt::dialogueFichier(const OptionsFichier& option
         d.setNameFilters(filtres);
         d.selectNameFilter(filtres.front());
     }
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) documents = QDir::homePath();
-    const DepartFichier depart = DepartDialogueFichier(options.nomInitial, documents);
+    const DepartFichier depart = DepartDialogueFichier(options.nomInitial, DossierDocuments());
     d.setDirectory(depart.dossier);
     if (!depart.nom.isEmpty()) d.selectFile(depart.nom);
     PointeurNormalPendantDialogue pointeur;

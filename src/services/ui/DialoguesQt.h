@@ -9,6 +9,8 @@
 
 #include "services/Dialogues.h"
 
+class QCoreApplication;
+class QTranslator;
 class QWidget;
 
 namespace zel {
@@ -49,6 +51,11 @@ std::vector<BoutonQuestion> BoutonsQuestion(Boutons boutons);
 // file is already named.
 void PreselectionnerImprimante(QPrinter& imprimante, const QString& imprimanteParDefaut,
                                const QString& fichierPdf);
+
+// Qt's own dialogs (the file chooser's lists, the print dialog) speak French once Qt's French
+// translation is installed in the application: the translator installed, or null when the
+// system has none (Debian's qt6-translations-l10n), and the dialogs stay as Qt writes them.
+QTranslator* TraduireDialoguesQt(QCoreApplication& application);
 
 class DialoguesQt : public Dialogues {
   public:
