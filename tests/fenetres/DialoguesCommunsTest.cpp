@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
@@ -5,6 +7,7 @@
 #include <QTranslator>
 
 #include "persons/FichiersPersonne.h"
+#include "services/Chemins.h"
 #include "services/ui/DialoguesQt.h"
 #include "services/ui/FenetreMessage.h"
 #include "services/ui/FrmEsc.h"
@@ -14,7 +17,21 @@
 namespace zel {
 namespace {
 
-class DialoguesCommunsTest : public test::BaseFenetres {};
+class DialoguesCommunsTest : public test::BaseFenetres {
+  protected:
+    // Answers "Yes" to the question a file dialog asks over itself before replacing a file.
+    static void RepondreOuiAuRemplacement(int& confirmations, int essais = 500) {
+        QTimer::singleShot(0, [&confirmations, essais] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) {
+                if (essais > 0) RepondreOuiAuRemplacement(confirmations, essais - 1);
+                return;
+            }
+            ++confirmations;
+            boite->button(QMessageBox::Yes)->click();
+        });
+    }
+};
 
 TEST_F(DialoguesCommunsTest, RetourChariotSeulEstUnSautDeLigne) {
     const std::pair<QString, QString> cas[] = {
@@ -125,6 +142,60 @@ TEST_F(DialoguesCommunsTest, QuestionRepondueDansLaBoite) {
 
     QuandModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(qt.question(u"Continuer ?"_qs, u"Sauvegarde"_qs, Boutons::OuiNon), Reponse::Non);
+}
+
+TEST_F(DialoguesCommunsTest, DialoguesDeFichierSelonLesOptions) {
+    const QString donnees = ctx.dossiers.DossierDonnees;
+    QFile(donnees + u"Dupont.num"_qs).open(QIODevice::WriteOnly);
+    struct Cas {
+        bool enregistrer;
+        OptionsFichier options;
+        QFileDialog::FileMode mode;
+        bool confirme;
+    };
+    const Cas cas[] = {
+        {false,
+         {u"Sélectionner un fichier"_qs, FiltreFichiersPersonne, donnees + u"*.num"_qs, true,
+          false},
+         QFileDialog::ExistingFile,
+         true},
+        {true,
+         {u"Enregistrer Sous.."_qs, FiltreFichiersPersonne, donnees + u"Dupont.num"_qs, false,
+          true},
+         QFileDialog::AnyFile,
+         true},
+        {true,
+         {u"Enregistrer Sous.."_qs, FiltreFichiersPersonne, donnees + u"Dupont.num"_qs, false,
+          false},
+         QFileDialog::AnyFile,
+         false},
+    };
+    DialoguesQt qt;
+    int confirmations = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.options.nomInitial.toStdString());
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), c.options.titre);
+            EXPECT_EQ(d->acceptMode(),
+                      c.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            EXPECT_EQ(d->fileMode(), c.mode);
+            EXPECT_EQ(!d->testOption(QFileDialog::DontConfirmOverwrite), c.confirme);
+            EXPECT_EQ(d->nameFilters(), QStringList{u"Fichier Numérologie (*.num)"_qs});
+            EXPECT_EQ(AjouterBarre(d->directory().absolutePath()), donnees);
+            d->selectFile(u"Dupont.num"_qs);
+            // The file is there: a dialog that confirms asks before it returns.
+            if (c.enregistrer && c.confirme) RepondreOuiAuRemplacement(confirmations);
+            static_cast<QDialog*>(d)->accept();  // as the "Ouvrir" button does
+        });
+        const std::optional<QString> choisi =
+            c.enregistrer ? qt.enregistrerFichier(c.options) : qt.ouvrirFichier(c.options);
+        EXPECT_EQ(choisi, std::optional<QString>(donnees + u"Dupont.num"_qs));
+    }
+    EXPECT_EQ(confirmations, 1);
+    QuandModal([](QWidget* w) { w->close(); });
+    EXPECT_EQ(qt.ouvrirFichier(cas[0].options), std::nullopt);
 }
 
 TEST_F(DialoguesCommunsTest, DialoguesDeQtEnFrancais) {
