@@ -159,7 +159,11 @@ TEST_F(PassageTest, DebutRefuseGardeLaFenetreOuverte) {
         ok->click();
     });
     AfficherPassage(ctx);
-    EXPECT_EQ(dialogues.messages().size(), 2);
+    EXPECT_EQ(dialogues.messages(),
+              (QStringList{u"L'année de départ des prévisions ne peut être antérieure à la date "
+                           u"de naissance (1980)"_qs,
+                           u"L'année de fin des prévisions ne peut être antérieure à l'année de "
+                           u"début des prévisions"_qs}));
     EXPECT_EQ(ctx.Personnes[0].AnDebutCycles, 1984);
     EXPECT_EQ(ctx.Personnes[0].AnFinCycles, 1990);
     EXPECT_FALSE(ctx.Annule);
