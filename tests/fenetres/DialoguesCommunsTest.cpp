@@ -268,7 +268,7 @@ TEST_F(DialoguesCommunsTest, FenetreMessageSansCaseDeFermeture) {
     const double ppp = m.screen()->logicalDotsPerInch();
     EXPECT_EQ(m.size(), QSize(PixelsDepuisTwips(4680, ppp), PixelsDepuisTwips(3135, ppp)));
     EXPECT_FALSE(m.windowFlags() & Qt::WindowCloseButtonHint);
-    m.Montrer(u"Données envoyées à l'imprimante..."_qs);
+    m.Montrer(LegendeImpression);
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(m.windowTitle(), u"Données envoyées à l'imprimante..."_qs);
     m.Montrer({});

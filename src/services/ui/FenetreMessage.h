@@ -6,6 +6,9 @@ class QLabel;
 
 namespace zel {
 
+// Its caption while a page is sent to the printer.
+inline const QString LegendeImpression = u"Données envoyées à l'imprimante..."_qs;
+
 class FenetreMessage : public QWidget {
     Q_OBJECT
   public:
