@@ -1,0 +1,34 @@
+#include "services/ui/FrmEsc.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "services/ui/DialoguesQt.h"
+
+namespace zel {
+
+FrmEsc::FrmEsc(bool& abandonDemande, QWidget* parent)
+    // No close box: the button is the one way to stop, so a stop is never half-asked.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
+      abandonDemande_(abandonDemande) {
+    setObjectName(u"FrmEsc"_qs);
+    setWindowTitle(NomProgramme);
+    butEsc_ = new QPushButton(u"&Annuler"_qs, this);
+    butEsc_->setObjectName(u"ButEsc"_qs);
+    butEsc_->setCursor(Qt::UpArrowCursor);
+    butEsc_->setMinimumSize(120, 32);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(12, 12, 12, 12);
+    disposition->addWidget(butEsc_);
+    setFixedSize(sizeHint());
+    connect(butEsc_, &QPushButton::clicked, this, &FrmEsc::abandonner);
+}
+
+void FrmEsc::abandonner() {
+    abandonDemande_ = true;
+    if (surAbandon) surAbandon();
+    hide();
+}
+
+}  // namespace zel

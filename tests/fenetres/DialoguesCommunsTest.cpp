@@ -1,0 +1,279 @@
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "persons/FichiersPersonne.h"
+#include "services/Chemins.h"
+#include "services/ui/DialoguesQt.h"
+#include "services/ui/FenetreMessage.h"
+#include "services/ui/FrmEsc.h"
+#include "services/ui/FrmShape.h"
+#include "support/BaseFenetres.h"
+
+namespace zel {
+namespace {
+
+class DialoguesCommunsTest : public test::BaseFenetres {
+  protected:
+    // Answers "Yes" to the question a file dialog asks over itself before replacing a file.
+    static void RepondreOuiAuRemplacement(int& confirmations, int essais = 500) {
+        QTimer::singleShot(0, [&confirmations, essais] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) {
+                if (essais > 0) RepondreOuiAuRemplacement(confirmations, essais - 1);
+                return;
+            }
+            ++confirmations;
+            boite->button(QMessageBox::Yes)->click();
+        });
+    }
+};
+
+TEST_F(DialoguesCommunsTest, RetourChariotSeulEstUnSautDeLigne) {
+    const std::pair<QString, QString> cas[] = {
+        {u"Un\r\nDeux"_qs, u"Un\nDeux"_qs},
+        {u"Un\rDeux"_qs, u"Un\nDeux"_qs},
+        {u"Un\nDeux\r"_qs, u"Un\nDeux\n"_qs},
+        {u"Un\r\r\nDeux"_qs, u"Un\n\nDeux"_qs},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(TexteAffichable(texte), attendu);
+    EXPECT_EQ(TitreDialogue({}), u"Numérologie"_qs);
+    EXPECT_EQ(TitreDialogue(u"Sauvegarde"_qs), u"Sauvegarde"_qs);
+}
+
+TEST_F(DialoguesCommunsTest, FiltresAuFormatDeQt) {
+    const std::pair<QString, QStringList> cas[] = {
+        {FiltreFichiersPersonne, {u"Fichier Numérologie (*.num)"_qs}},
+        {u"Textes|*.txt;*.rtf"_qs, {u"Textes (*.txt *.rtf)"_qs}},
+        {u"Textes (*.txt;*.rtf)|*.txt;*.rtf|Tous les fichiers|*.*"_qs,
+         {u"Textes (*.txt *.rtf)"_qs, u"Tous les fichiers (*.*)"_qs}},
+        // Brackets that are not the patterns stay part of the label.
+        {u"Sauvegarde (ancienne)|*.bak"_qs, {u"Sauvegarde (ancienne) (*.bak)"_qs}},
+        {u"Tout"_qs, {u"Tout (*)"_qs}},
+        {QString(), {}},
+    };
+    for (const auto& [filtre, attendu] : cas)
+        EXPECT_EQ(FiltresQt(filtre), attendu) << filtre.toStdString();
+}
+
+TEST_F(DialoguesCommunsTest, DepartDuDialogueDeFichier) {
+    const QString donnees = ctx.dossiers.DossierDonnees;
+    const QString defaut = ctx.dossiers.DossierLocal;
+    struct Cas {
+        QString nomInitial, dossier, nom;
+    };
+    const Cas cas[] = {
+        {donnees + u"*.num"_qs, donnees, {}},
+        {donnees + u"Dupont Jean.num"_qs, donnees, u"Dupont Jean.num"_qs},
+        {u"Dupont.num"_qs, defaut, u"Dupont.num"_qs},
+        {donnees + u"parti/Dupont.num"_qs, defaut, u"Dupont.num"_qs},
+        {QString(), defaut, {}},
+    };
+    for (const Cas& c : cas) {
+        const DepartFichier d = DepartDialogueFichier(c.nomInitial, defaut);
+        EXPECT_EQ(d.dossier, c.dossier) << c.nomInitial.toStdString();
+        EXPECT_EQ(d.nom, c.nom) << c.nomInitial.toStdString();
+    }
+}
+
+TEST_F(DialoguesCommunsTest, BoutonsDesQuestions) {
+    struct Cas {
+        Boutons boutons;
+        QStringList textes;
+        std::vector<Reponse> reponses;
+        Reponse echap;
+    };
+    const Cas cas[] = {
+        {Boutons::Ok, {u"OK"_qs}, {Reponse::Ok}, Reponse::Ok},
+        {Boutons::OuiNon, {u"&Oui"_qs, u"&Non"_qs}, {Reponse::Oui, Reponse::Non}, Reponse::Non},
+        {Boutons::OuiNonAnnuler,
+         {u"&Oui"_qs, u"&Non"_qs, u"Annuler"_qs},
+         {Reponse::Oui, Reponse::Non, Reponse::Annuler},
+         Reponse::Annuler},
+        {Boutons::ReessayerAnnuler,
+         {u"&Réessayer"_qs, u"Annuler"_qs},
+         {Reponse::Reessayer, Reponse::Annuler},
+         Reponse::Annuler},
+        {Boutons::OkAnnuler,
+         {u"OK"_qs, u"Annuler"_qs},
+         {Reponse::Ok, Reponse::Annuler},
+         Reponse::Annuler},
+    };
+    for (const Cas& c : cas) {
+        QStringList textes;
+        std::vector<Reponse> reponses;
+        std::vector<Reponse> echap;
+        for (const BoutonQuestion& b : BoutonsQuestion(c.boutons)) {
+            textes << b.texte;
+            reponses.push_back(b.reponse);
+            if (b.echap) echap.push_back(b.reponse);
+        }
+        EXPECT_EQ(textes, c.textes);
+        EXPECT_EQ(reponses, c.reponses);
+        EXPECT_EQ(echap, std::vector<Reponse>{c.echap});
+    }
+}
+
+TEST_F(DialoguesCommunsTest, QuestionRepondueDansLaBoite) {
+    DialoguesQt qt;
+    QString texte, titre;
+    QStringList boutons;
+    QuandModal([&](QWidget* w) {
+        auto* boite = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(boite, nullptr);
+        texte = boite->text();
+        titre = boite->windowTitle();
+        for (QAbstractButton* b : boite->buttons()) {
+            boutons << b->text();
+            if (b->text() == u"&Non"_qs) b->click();
+        }
+    });
+    EXPECT_EQ(qt.question(u"Le fichier existe déjà.\rVoulez-vous le remplacer ?"_qs, {},
+                          Boutons::OuiNonAnnuler),
+              Reponse::Non);
+    EXPECT_EQ(texte, u"Le fichier existe déjà.\nVoulez-vous le remplacer ?"_qs);
+    EXPECT_EQ(titre, u"Numérologie"_qs);
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{u"&Non"_qs, u"&Oui"_qs, u"Annuler"_qs}));
+
+    QuandModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(qt.question(u"Continuer ?"_qs, u"Sauvegarde"_qs, Boutons::OuiNon), Reponse::Non);
+}
+
+TEST_F(DialoguesCommunsTest, DialoguesDeFichierSelonLesOptions) {
+    const QString donnees = ctx.dossiers.DossierDonnees;
+    QFile(donnees + u"Dupont.num"_qs).open(QIODevice::WriteOnly);
+    struct Cas {
+        bool enregistrer;
+        OptionsFichier options;
+        QFileDialog::FileMode mode;
+        bool confirme;
+    };
+    const Cas cas[] = {
+        {false,
+         {u"Sélectionner un fichier"_qs, FiltreFichiersPersonne, donnees + u"*.num"_qs, true,
+          false},
+         QFileDialog::ExistingFile,
+         true},
+        {true,
+         {u"Enregistrer Sous.."_qs, FiltreFichiersPersonne, donnees + u"Dupont.num"_qs, false,
+          true},
+         QFileDialog::AnyFile,
+         true},
+        {true,
+         {u"Enregistrer Sous.."_qs, FiltreFichiersPersonne, donnees + u"Dupont.num"_qs, false,
+          false},
+         QFileDialog::AnyFile,
+         false},
+    };
+    DialoguesQt qt;
+    int confirmations = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.options.nomInitial.toStdString());
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), c.options.titre);
+            EXPECT_EQ(d->acceptMode(),
+                      c.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            EXPECT_EQ(d->fileMode(), c.mode);
+            EXPECT_EQ(!d->testOption(QFileDialog::DontConfirmOverwrite), c.confirme);
+            EXPECT_EQ(d->nameFilters(), QStringList{u"Fichier Numérologie (*.num)"_qs});
+            EXPECT_EQ(AjouterBarre(d->directory().absolutePath()), donnees);
+            d->selectFile(u"Dupont.num"_qs);
+            // The file is there: a dialog that confirms asks before it returns.
+            if (c.enregistrer && c.confirme) RepondreOuiAuRemplacement(confirmations);
+            static_cast<QDialog*>(d)->accept();  // as the "Ouvrir" button does
+        });
+        const std::optional<QString> choisi =
+            c.enregistrer ? qt.enregistrerFichier(c.options) : qt.ouvrirFichier(c.options);
+        EXPECT_EQ(choisi, std::optional<QString>(donnees + u"Dupont.num"_qs));
+    }
+    EXPECT_EQ(confirmations, 1);
+    QuandModal([](QWidget* w) { w->close(); });
+    EXPECT_EQ(qt.ouvrirFichier(cas[0].options), std::nullopt);
+}
+
+TEST_F(DialoguesCommunsTest, DialoguesDeQtEnFrancais) {
+    QTranslator* traduction = TraduireDialoguesQt(*qApp);
+    if (traduction == nullptr) GTEST_SKIP() << "la traduction française de Qt n'est pas installée";
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), u"Imprimer"_qs);
+    QCoreApplication::removeTranslator(traduction);
+    delete traduction;
+}
+
+TEST_F(DialoguesCommunsTest, ImprimanteAbsenteImprimeDansUnPdf) {
+    const QString pdf = ctx.dossiers.DossierLocal + u"Numérologie.pdf"_qs;
+    QPrinter sansFichier;
+    sansFichier.setOutputFormat(QPrinter::PdfFormat);
+    PreselectionnerImprimante(sansFichier, {}, pdf);
+    EXPECT_EQ(sansFichier.outputFileName(), pdf);
+
+    // A file the program already chose is kept.
+    QPrinter choisi;
+    choisi.setOutputFormat(QPrinter::PdfFormat);
+    choisi.setOutputFileName(ctx.dossiers.DossierLocal + u"page.pdf"_qs);
+    PreselectionnerImprimante(choisi, {}, pdf);
+    EXPECT_EQ(choisi.outputFileName(), ctx.dossiers.DossierLocal + u"page.pdf"_qs);
+}
+
+TEST_F(DialoguesCommunsTest, BarreDeProgressionSuitLaFraction) {
+    FrmShape f;
+    f.setWindowTitle(u"Impression du texte..."_qs);
+    f.show();
+    const double ppp = f.screen()->logicalDotsPerInch();
+    EXPECT_EQ(f.size(), QSize(PixelsDepuisTwips(3510, ppp), PixelsDepuisTwips(285, ppp)));
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    auto* barre = Controle<QWidget>(&f, u"Shape1"_qs);
+    auto* lib = Controle<QLabel>(&f, u"Lib"_qs);
+    ASSERT_TRUE(barre && lib);
+    EXPECT_FALSE(lib->isVisible());
+    const std::pair<double, int> cas[] = {
+        {0.5, static_cast<int>(std::lround(f.width() * 0.5))},
+        {0.1, static_cast<int>(std::lround(f.width() * 0.1))},
+        {1.0, f.width()},
+        {1.7, f.width()},
+    };
+    for (const auto& [fraction, largeur] : cas) {
+        f.Avancer(fraction);
+        EXPECT_EQ(barre->width(), largeur) << fraction;
+        EXPECT_EQ(barre->height(), f.height());
+    }
+    f.Texte(u"47%"_qs);
+    EXPECT_TRUE(lib->isVisible());
+    EXPECT_EQ(lib->text(), u"47%"_qs);
+}
+
+TEST_F(DialoguesCommunsTest, AnnulerLImpressionLeveLeDrapeau) {
+    int arrets = 0;
+    FrmEsc esc(ctx.AbandonDemande);
+    esc.surAbandon = [&] { ++arrets; };
+    esc.show();
+    auto* bouton = Controle<QPushButton>(&esc, u"ButEsc"_qs);
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_EQ(bouton->text(), u"&Annuler"_qs);
+    EXPECT_EQ(bouton->cursor().shape(), Qt::UpArrowCursor);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_TRUE(ctx.AbandonDemande);
+    EXPECT_EQ(arrets, 1);
+    EXPECT_FALSE(esc.isVisible());
+}
+
+TEST_F(DialoguesCommunsTest, FenetreMessageSansCaseDeFermeture) {
+    FenetreMessage m;
+    const double ppp = m.screen()->logicalDotsPerInch();
+    EXPECT_EQ(m.size(), QSize(PixelsDepuisTwips(4680, ppp), PixelsDepuisTwips(3135, ppp)));
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowCloseButtonHint);
+    m.Montrer(LegendeImpression);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(m.windowTitle(), u"Données envoyées à l'imprimante..."_qs);
+    m.Montrer({});
+    EXPECT_FALSE(m.isVisible());
+}
+
+}  // namespace
+}  // namespace zel
