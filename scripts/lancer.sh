@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds and starts the workbench.
+# Installs the dependencies, builds and starts the workbench (which says in French when there
+# is no display to open its window on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/construire.sh
-if [ -x build/bin/ZelNum31 ]; then
-  exec build/bin/ZelNum31 "$@"
-fi
-# The main window is not built yet: show what the command-line tool offers.
-exec build/bin/zelnum aide
+exec build/bin/ZelNum31 "$@"

@@ -1,0 +1,29 @@
+// The workbench: the first method's main window, after the start-up sequence.
+#include <QApplication>
+#include <cstdio>
+
+#include "shell/Application.h"
+
+namespace {
+
+// A desktop program needs a display; without one Qt would stop with an English message.
+bool AffichageDisponible() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!AffichageDisponible()) {
+        std::fputs("ZelNum31 : aucun affichage graphique n'est disponible (ni DISPLAY ni "
+                   "WAYLAND_DISPLAY) ; lancez le programme depuis une session de bureau.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"ZelNum31"_qs);
+    QApplication::setDesktopFileName(u"zelnum31"_qs);
+    return zel::ExecuterZelNum31(application);
+}

@@ -1,0 +1,522 @@
+#include "shell/Numero1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+
+#include "pages/DessinerPage.h"
+#include "pages/Page.h"
+#include "persons/FichiersPersonne.h"
+#include "persons/ui/NumSaisie.h"
+#include "persons/ui/SauvegardeDonnees.h"
+#include "services/Chemins.h"
+#include "services/ui/FenetreMessage.h"
+#include "shell/APropos.h"
+#include "shell/Accueil.h"
+#include "shell/Passage.h"
+#include "shell/SaisieTexte.h"
+#include "shell/ZonePage.h"
+
+#ifndef ZEL_VERSION
+#define ZEL_VERSION "0.0.0"
+#endif
+
+namespace zel {
+
+namespace {
+
+// The pages are drawn on a picture as high as the window less 700 twips (47 pixels).
+constexpr int MargeBasPixels = 47;
+
+inline const QString NomNotice = u"NumerologieLHV.pdf"_qs;
+
+}  // namespace
+
+QString LegendeFenetrePrincipale() {
+    return u"Numérologie Luc-Henri VANTREAU"_qs + u" #v"_qs + QStringLiteral(ZEL_VERSION) + u'b';
+}
+
+Numero1::Numero1(Contexte& ctx, QWidget* parent) : QMainWindow(parent), ctx(ctx) {
+    setObjectName(u"Numero1"_qs);
+    setWindowTitle(LegendeFenetrePrincipale());
+    defilement = new QScrollArea(this);
+    defilement->setObjectName(u"ZonePic"_qs);
+    defilement->setBackgroundRole(QPalette::Dark);
+    defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The vertical bar is always there, so that the picture's width does not change when a
+    // tall page needs it.
+    defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pic = new ZonePage;
+    defilement->setWidget(pic);
+    setCentralWidget(defilement);
+    fenetreMessage = new FenetreMessage(this);
+    CreerMenus();
+    ctx.surMarquesCalcul = [this] { SuivreMarquesCalcul(); };
+    SuivreMarquesCalcul();
+    resize(1024, 720);
+}
+
+Numero1::~Numero1() {
+    ctx.surMarquesCalcul = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+QAction* Numero1::Entree(QMenu* menu, const QString& nom, const QString& legende,
+                         const QKeySequence& raccourci, void (Numero1::*commande)()) {
+    QAction* a = menu->addAction(legende);
+    a->setObjectName(nom);
+    if (!raccourci.isEmpty()) {
+        a->setShortcut(raccourci);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    if (commande != nullptr) connect(a, &QAction::triggered, this, [this, commande] {
+            (this->*commande)();
+        });
+    actions.insert(nom, a);
+    return a;
+}
+
+void Numero1::Separateur(QMenu* menu, const QString& nom) {
+    QAction* s = menu->addSeparator();
+    s->setObjectName(nom);
+    actions.insert(nom, s);
+}
+
+void Numero1::CreerMenus() {
+    QMenuBar* barre = menuBar();
+    auto menu = [&](const QString& nom, const QString& legende) {
+        QMenu* m = barre->addMenu(legende);
+        m->setObjectName(nom);
+        m->menuAction()->setObjectName(nom);
+        return m;
+    };
+
+    QMenu* fichier = menu(u"MenFichier"_qs, u"&Fichier"_qs);
+    Entree(fichier, u"menNouveau"_qs, u"&Nouveau"_qs, Qt::CTRL | Qt::Key_N, &Numero1::Nouveau);
+    Entree(fichier, u"menOuvrir"_qs, u"&Ouvrir"_qs, Qt::CTRL | Qt::Key_O, &Numero1::Ouvrir);
+    Entree(fichier, u"MenEnregistrer"_qs, u"&Enregistrer"_qs, Qt::CTRL | Qt::Key_S,
+           &Numero1::Enregistrer);
+    Entree(fichier, u"MenEnrSous"_qs, u"En&registrer sous..."_qs, {}, &Numero1::EnregistrerSous);
+    Separateur(fichier, u"menx2"_qs);
+    Entree(fichier, u"menImprimer"_qs, u"&Imprimer"_qs, Qt::CTRL | Qt::Key_P, &Numero1::Imprimer);
+    Separateur(fichier, u"menx1"_qs);
+    Entree(fichier, u"MenQuitter"_qs, u"&Quitter"_qs, Qt::CTRL | Qt::Key_Q, &Numero1::Quitter);
+
+    // The course, the interpretation window and the second method come with their own windows.
+    QMenu* interpret = menu(u"MenInterpret"_qs, u"Cours && &Interprétation"_qs);
+    Entree(interpret, u"menCours"_qs, u"Cours..."_qs, Qt::Key_F2, nullptr)->setEnabled(false);
+    Entree(interpret, u"MenInterpret1"_qs, u"Interprétation..."_qs, Qt::Key_F3, nullptr)
+        ->setEnabled(false);
+
+    QMenu* calculs = menu(u"MenCalculs"_qs, u"&Calculs"_qs);
+    Entree(calculs, u"MenNat1"_qs, u"Etude de la &Naissance"_qs, Qt::Key_F5,
+           &Numero1::PageNaissance);
+    Separateur(calculs, u"MenTmp1"_qs);
+    Entree(calculs, u"MenMois"_qs, u"Etude &mois et jours"_qs, Qt::Key_F9, &Numero1::PageMoisJours);
+    Entree(calculs, u"MenMoisSuiv"_qs, u"Mois suivant"_qs, Qt::SHIFT | Qt::Key_F9,
+           &Numero1::MoisSuivant);
+    Entree(calculs, u"MenMoisPrec"_qs, u"Mois précédent"_qs, Qt::CTRL | Qt::Key_F9,
+           &Numero1::MoisPrecedent);
+    Separateur(calculs, u"MenTmp2"_qs);
+    Entree(calculs, u"MenPrev1"_qs, u"Etude de l'&Année"_qs, Qt::Key_F8, &Numero1::PageAnnee);
+    Entree(calculs, u"MenAnSuiv"_qs, u"Année suivante"_qs, Qt::SHIFT | Qt::Key_F8,
+           &Numero1::AnneeSuivante);
+    Entree(calculs, u"MenAnPrec"_qs, u"Année précédente"_qs, Qt::CTRL | Qt::Key_F8,
+           &Numero1::AnneePrecedente);
+    Separateur(calculs, u"MenTmp3"_qs);
+    Entree(calculs, u"MenLet"_qs, u"Cycles de Lettres"_qs, Qt::Key_F7, &Numero1::CyclesLettres);
+    Entree(calculs, u"menAnnAnn"_qs, u"Etude par Année"_qs, Qt::Key_F6, &Numero1::EtudeParAnnee);
+    Separateur(calculs, u"MenTmp4"_qs);
+    Entree(calculs, u"MenCompar1"_qs, u"&Union ou Association"_qs, Qt::Key_F4, &Numero1::Union);
+    Separateur(calculs, u"MenTmp5"_qs);
+    Entree(calculs, u"menUtilitaire"_qs, u"Utilitaire"_qs, Qt::Key_F11, &Numero1::Utilitaire);
+    Separateur(calculs, u"MenTmp6"_qs);
+    Entree(calculs, u"MenSimplifie"_qs, u"Calculs simplifiés"_qs, Qt::CTRL | Qt::Key_A,
+           &Numero1::CalculsSimplifies)
+        ->setCheckable(true);
+    Entree(calculs, u"MenComplet"_qs, u"Calculs complets"_qs, Qt::CTRL | Qt::Key_B,
+           &Numero1::CalculsComplets)
+        ->setCheckable(true);
+
+    QMenu* logiciel = menu(u"menLogiciel"_qs, u"&Logiciel"_qs);
+    QAction* lhv = Entree(logiciel, u"menLHV"_qs, u"Numérologie Luc-Henri &Vantreau"_qs,
+                          Qt::CTRL | Qt::Key_J, nullptr);
+    lhv->setEnabled(false);  // the method of this window
+    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M,
+           nullptr)
+        ->setEnabled(false);
+
+    QMenu* aide = menu(u"MenDiv"_qs, u"&? Aide"_qs);
+    Entree(aide, u"MenNotice"_qs, u"Notice d'utilisation"_qs, {}, &Numero1::Notice);
+    Separateur(aide, u"MenTmp7"_qs);
+    Entree(aide, u"MenBackup"_qs, u"Sauvegarde fichiers"_qs, {}, &Numero1::Sauvegarde);
+    Entree(aide, u"MenRestore"_qs, u"Restaurer fichiers"_qs, {}, &Numero1::Restauration);
+    Separateur(aide, u"MenTmp8"_qs);
+    Entree(aide, u"menAPropos"_qs, u"A &propos de..."_qs, Qt::CTRL | Qt::Key_F12,
+           &Numero1::APropos);
+    Entree(aide, u"menWeb"_qs, u"Mise à jour"_qs, {}, nullptr)->setVisible(false);
+
+    ActiverMenusPage(false);
+}
+
+QAction* Numero1::Action(const QString& nom) const {
+    return actions.value(nom, nullptr);
+}
+
+void Numero1::ActiverMenusPage(bool actif) {
+    for (const QString& nom : {u"menImprimer"_qs, u"MenEnrSous"_qs, u"MenEnregistrer"_qs}) {
+        Action(nom)->setEnabled(actif);
+    }
+}
+
+void Numero1::SuivreMarquesCalcul() {
+    Action(u"MenComplet"_qs)->setChecked(ctx.MenCompletCoche);
+    Action(u"MenSimplifie"_qs)->setChecked(ctx.MenSimplifieCoche);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+QSize Numero1::TaillePicture(bool accueil) const {
+    const int largeur = defilement->viewport()->width();
+    const int hauteur =
+        accueil ? defilement->viewport()->height() : std::max(height() - MargeBasPixels, 1);
+    return {std::max(largeur, 1), hauteur};
+}
+
+bool Numero1::DessinerPage(GenrePage genre) {
+    if (ctx.SortieCourante == SortieImprimante) {
+        if (imprimanteActive == nullptr) return false;
+        ParametresPage p = ParametresDuContexte(ctx, Support::Papier, genre, aujourdhui());
+        p.fenetreMessage = [this](const QString& legende) { fenetreMessage->Montrer(legende); };
+        SurfaceImprimante surface(*imprimanteActive);
+        bool signale = false;
+        p.erreurCible = [&]() -> QString {
+            if (signale) return {};
+            if (!surface.EstPrete()) {
+                signale = true;
+                return u"L'imprimante n'a pas pu être ouverte : rien n'a été imprimé."_qs;
+            }
+            if (!surface.FinReussie()) {
+                signale = true;
+                return u"L'impression n'a pas pu être terminée : le document envoyé à "
+                       u"l'imprimante est incomplet."_qs;
+            }
+            return {};
+        };
+        Page page(surface, p);
+        const bool dessinee = zel::DessinerPage(page);
+        fenetreMessage->Montrer(QString());
+        return dessinee;
+    }
+    SurfaceImage& surface = pic->Surface(TaillePicture(false));
+    Page page(surface, ParametresDuContexte(ctx, Support::Ecran, genre, aujourdhui()));
+    const bool dessinee = zel::DessinerPage(page);
+    if (dessinee) {
+        pic->pointsChauds = page.PointsChauds;
+        pic->anneePrevision = ctx.Personnes[0].AnneePrevision;
+        accueilAffiche = false;
+    }
+    pic->Montrer();
+    return dessinee;
+}
+
+void Numero1::RedessinerPage() {
+    switch (ctx.EtudeDemandee) {
+        case EtudeNaissance:
+            if (ctx.TraceSaisie) ctx.dialogues.message(u"BA"_qs);
+            DessinerPage(GenrePage::Naissance);
+            break;
+        case EtudeAnnee: DessinerPage(GenrePage::Annee); break;
+        case EtudeCyclesLettres: DessinerPage(GenrePage::CyclesLettres); break;
+        case EtudeAnneeParAnnee: DessinerPage(GenrePage::AnneeParAnnee); break;
+        case EtudeUnion: DessinerPage(GenrePage::Union); break;
+        case EtudeMoisJours: DessinerPage(GenrePage::MoisJours); break;
+        default: break;  // 0: nothing yet; 10: the interpretation window, not built here
+    }
+    ActiverMenusPage(true);
+}
+
+void Numero1::EcranAccueil() {
+    if (!isVisible()) {
+        // The whole screen also where no window manager maximises windows.
+        if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
+        showMaximized();
+    }
+    SurfaceImage& surface = pic->Surface(TaillePicture(true));
+    surface.Clear();
+    DessinerAccueil(surface, ctx.hasard, surface.BackColor);
+    pic->pointsChauds = {};
+    pic->Montrer();
+    accueilAffiche = true;
+}
+
+bool Numero1::PersonneDefinie() {
+    if (!NomPersonne(0, ctx.Personnes[0]).isEmpty()) return true;
+    ctx.dialogues.message(MessageAucunePersonne);
+    return false;
+}
+
+// The pages of one study: the target is the screen, then the page.
+void Numero1::PageNaissance() {
+    ctx.SortieCourante = SortieEcran;
+    if (!DessinerPage(GenrePage::Naissance)) return;
+    ctx.EtudeDemandee = EtudeNaissance;
+    ActiverMenusPage(true);
+}
+
+void Numero1::PageAnnee() {
+    ctx.SortieCourante = SortieEcran;
+    if (!DessinerPage(GenrePage::Annee)) return;
+    ctx.EtudeDemandee = EtudeAnnee;
+    ActiverMenusPage(true);
+}
+
+void Numero1::PageMoisJours() {
+    ctx.SortieCourante = SortieEcran;
+    if (!DessinerPage(GenrePage::MoisJours)) return;
+    ctx.EtudeDemandee = EtudeMoisJours;
+    ActiverMenusPage(true);
+}
+
+void Numero1::AnneeSuivante() {
+    Person& p = ctx.Personnes[0];
+    if (p.AnneePrevision < 32767) ++p.AnneePrevision;
+    PageAnnee();
+}
+
+void Numero1::AnneePrecedente() {
+    Person& p = ctx.Personnes[0];
+    if (p.AnneePrevision > -32768) --p.AnneePrevision;
+    PageAnnee();
+}
+
+void Numero1::MoisSuivant() {
+    Person& p = ctx.Personnes[0];
+    if (++p.MoisPrevision > 12) {
+        p.MoisPrevision = 1;
+        if (p.AnneePrevision < 32767) ++p.AnneePrevision;
+    }
+    PageMoisJours();
+}
+
+void Numero1::MoisPrecedent() {
+    Person& p = ctx.Personnes[0];
+    if (--p.MoisPrevision < 1) {
+        p.MoisPrevision = 12;
+        if (p.AnneePrevision > -32768) --p.AnneePrevision;
+    }
+    PageMoisJours();
+}
+
+void Numero1::CyclesLettres() {
+    if (!PersonneDefinie()) return;
+    ctx.EtudeDemandee = EtudeCyclesLettres;
+    AfficherPassage(ctx, this);
+    if (ctx.Annule) return;
+    ctx.SortieCourante = SortieEcran;
+    if (DessinerPage(GenrePage::CyclesLettres)) ActiverMenusPage(true);
+}
+
+void Numero1::EtudeParAnnee() {
+    if (!PersonneDefinie()) return;
+    ctx.EtudeDemandee = EtudeAnneeParAnnee;
+    AfficherPassage(ctx, this);
+    if (ctx.Annule) return;
+    ctx.SortieCourante = SortieEcran;
+    if (DessinerPage(GenrePage::AnneeParAnnee)) ActiverMenusPage(true);
+}
+
+void Numero1::Union() {
+    if (!PersonneDefinie()) return;
+    ctx.SecondePersonne = true;
+    ctx.EtudeDemandee = EtudeUnion;
+    bool lue = false;
+    if (OuvrirFichierPersonne(ctx)) {
+        const Preferences& p = ctx.preferences;
+        const QString chemin = CheminSansCasse(p.DossierPersonne2 + p.FichierPersonne2);
+        if (!chemin.isEmpty() && QFileInfo(chemin).isFile()) {
+            lue = LireFichierPersonne(chemin, ctx.Personnes[1], ctx.dialogues);
+        }
+    }
+    // A person read from a file is shown in the form; otherwise the form starts empty.
+    ctx.NouvellePersonne = !lue;
+    SaisirPersonne(ctx, this);
+    ctx.SecondePersonne = false;
+    if (!ctx.Annule) {
+        ctx.SortieCourante = SortieEcran;
+        if (DessinerPage(GenrePage::Union)) ActiverMenusPage(true);
+    }
+    EcrirePreferencesEtSignaler(ctx);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+void Numero1::Nouveau() {
+    ctx.NouvellePersonne = true;
+    SaisirPersonne(ctx, this);
+    if (ctx.Annule) return;
+    EcrirePreferencesEtSignaler(ctx);
+    ctx.SortieCourante = SortieEcran;
+    RedessinerPage();
+}
+
+bool Numero1::ApresOuverture(bool dessiner) {
+    Action(u"MenEnrSous"_qs)->setEnabled(true);
+    Action(u"MenEnregistrer"_qs)->setEnabled(true);
+    SaisirPersonne(ctx, this);
+    if (ctx.Annule) return false;
+    if (ctx.EtudeDemandee == EtudeCyclesLettres || ctx.EtudeDemandee == EtudeAnneeParAnnee) {
+        AfficherPassage(ctx, this);
+        if (ctx.Annule) return false;
+    }
+    // The interpretation window (study 10) is not part of this window yet: nothing to show.
+    if (ctx.EtudeDemandee == EtudeTextes) return false;
+    if (dessiner) {
+        ctx.SortieCourante = SortieEcran;
+        RedessinerPage();
+    }
+    return true;
+}
+
+void Numero1::Ouvrir() {
+    if (!OuvrirFichierPersonne(ctx)) return;
+    if (!ChargerPersonne1(ctx)) return;
+    ApresOuverture();
+}
+
+void Numero1::Enregistrer() {
+    EnregistrerPersonne(ctx, ctx.Personnes[0], ModeEnregistrement::NomParDefaut);
+}
+
+void Numero1::EnregistrerSous() {
+    EnregistrerPersonne(ctx, ctx.Personnes[0], ModeEnregistrement::DemanderNom);
+}
+
+void Numero1::Imprimer() {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setPageOrientation(QPageLayout::Portrait);
+    imprimante.setDocName(windowTitle());
+    if (!ctx.dialogues.choisirImprimante(imprimante, u"Imprimer"_qs)) return;
+    ctx.SortieCourante = SortieImprimante;
+    imprimanteActive = &imprimante;
+    RedessinerPage();
+    imprimanteActive = nullptr;
+}
+
+void Numero1::Quitter() {
+    // Nobody typed in: there is nothing to save.
+    const bool personne = !NomPersonne(0, ctx.Personnes[0]).isEmpty();
+    if (personne && ctx.Personnes[0].Enregistre != -1) {
+        if (!EnregistrerPersonne(ctx, ctx.Personnes[0], ModeEnregistrement::NomParDefaut)) return;
+    }
+    EcrirePreferencesEtSignaler(ctx);
+    fermeture = true;
+    NettoyerEtQuitter(ctx);
+}
+
+void Numero1::closeEvent(QCloseEvent* evenement) {
+    if (!fermeture) {
+        fermeture = true;
+        NettoyerEtQuitter(ctx);
+    }
+    evenement->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other commands
+
+void Numero1::Utilitaire() {
+    OuvrirUtilitaire(ctx, this);
+}
+
+void Numero1::CalculsSimplifies() {
+    if (ctx.Personnes[0].TypeSaisie != SaisieMorale) CocherTypeCalcul(ctx, SaisieSimplifiee);
+    SuivreMarquesCalcul();
+}
+
+void Numero1::CalculsComplets() {
+    if (ctx.Personnes[0].TypeSaisie != SaisieMorale) CocherTypeCalcul(ctx, SaisieComplete);
+    SuivreMarquesCalcul();
+}
+
+void Numero1::Notice() {
+    const QString manuel = CheminSansCasse(ctx.dossiers.DossierProgramme + NomNotice);
+    if (manuel.isEmpty()) {
+        ctx.dialogues.message(u"La notice d'utilisation « "_qs + NomNotice +
+                                  u" » est introuvable dans le dossier du programme :\r"_qs +
+                                  ctx.dossiers.DossierProgramme,
+                              u"Notice d'utilisation"_qs, Icone::Attention);
+        return;
+    }
+    if (ctx.dossiers.CheminAcrobat.isEmpty() ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(manuel))) {
+        ctx.dialogues.message(
+            u"Aucun lecteur de documents PDF ne semble installé sur cet ordinateur.\r"
+            u"Installez-en un depuis la logithèque de votre distribution (par exemple Evince, "
+            u"paquet « evince », ou Okular, paquet « okular »), ou téléchargez-en un depuis "
+            u"https://wiki.gnome.org/Apps/Evince, puis recommencez."_qs,
+            u"Notice d'utilisation"_qs, Icone::Attention);
+    }
+}
+
+void Numero1::Sauvegarde() {
+    SauvegarderDonnees(ctx, this);
+}
+
+void Numero1::Restauration() {
+    RestaurerDonnees(ctx, this);
+}
+
+void Numero1::APropos() {
+    AfficherAPropos(windowTitle(), this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Repaint
+
+void Numero1::Repeindre() {
+    repeintePrevue = false;
+    if (!isVisible() || isMinimized() || fermeture) return;
+    if (ctx.SortieCourante != SortieEcran) return;
+    if (ctx.EtudeDemandee == EtudeAucune) {
+        // The welcome picture follows the window's size until a page is drawn.
+        if (accueilAffiche && pic->size() != TaillePicture(true)) EcranAccueil();
+        return;
+    }
+    if (pic->size() == TaillePicture(false)) return;  // the picture keeps its image
+    RedessinerPage();
+}
+
+void Numero1::resizeEvent(QResizeEvent* evenement) {
+    QMainWindow::resizeEvent(evenement);
+    if (repeintePrevue) return;
+    repeintePrevue = true;
+    QTimer::singleShot(0, this, [this] { Repeindre(); });
+}
+
+void Numero1::changeEvent(QEvent* evenement) {
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::WindowStateChange && !isMinimized() && !repeintePrevue) {
+        repeintePrevue = true;
+        QTimer::singleShot(0, this, [this] { Repeindre(); });
+    }
+}
+
+}  // namespace zel

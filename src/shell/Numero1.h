@@ -1,0 +1,104 @@
+#pragma once
+// The first method's main window: the page picture in a scroll area and the menus that carry
+// every command of the method. The window draws the page of the current study
+// (ctx.EtudeDemandee) on the screen or, while printing, on the printer.
+#include <QDate>
+#include <QMainWindow>
+#include <QMap>
+#include <functional>
+
+#include "persons/Contexte.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QScrollArea;
+
+namespace zel {
+
+class FenetreMessage;
+class ZonePage;
+enum class GenrePage;
+
+// The caption: the method's name and the program's version ("#v3.1.0b").
+QString LegendeFenetrePrincipale();
+
+class Numero1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit Numero1(Contexte& ctx, QWidget* parent = nullptr);
+    ~Numero1() override;
+
+    // Draws the page of the current study on the current target, then enables the page menus.
+    void RedessinerPage();
+    void ActiverMenusPage(bool actif);
+    // The window shown maximised, covered with random digits.
+    void EcranAccueil();
+    // After a person file was read (menu "Ouvrir", the command line): the save entries
+    // enabled, the input form, the range of years for the multi-year studies, then the page
+    // (drawn now when `dessiner`). True when a page is to be shown.
+    bool ApresOuverture(bool dessiner = true);
+
+    // The menu commands.
+    void Nouveau();
+    void Ouvrir();
+    void Enregistrer();
+    void EnregistrerSous();
+    void Imprimer();
+    void Quitter();
+    void PageNaissance();
+    void PageMoisJours();
+    void MoisSuivant();
+    void MoisPrecedent();
+    void PageAnnee();
+    void AnneeSuivante();
+    void AnneePrecedente();
+    void CyclesLettres();
+    void EtudeParAnnee();
+    void Union();
+    void Utilitaire();
+    void CalculsSimplifies();
+    void CalculsComplets();
+    void Notice();
+    void Sauvegarde();
+    void Restauration();
+    void APropos();
+
+    // The menu entry of that name ("menNouveau", "MenNat1", ...); null when there is none.
+    QAction* Action(const QString& nom) const;
+    ZonePage& Pic() const { return *pic; }
+
+    // Today, for the pages' headers; the tests fix it.
+    std::function<QDate()> aujourdhui = [] { return QDate::currentDate(); };
+
+  protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    void CreerMenus();
+    QAction* Entree(QMenu* menu, const QString& nom, const QString& legende,
+                    const QKeySequence& raccourci, void (Numero1::*commande)());
+    void Separateur(QMenu* menu, const QString& nom);
+    void SuivreMarquesCalcul();
+    // Draws that page on the current target; false when it was not drawn.
+    bool DessinerPage(GenrePage genre);
+    bool PersonneDefinie();
+    // The page picture's size for the window as it is now.
+    QSize TaillePicture(bool accueil) const;
+    // The window was uncovered or resized: the page drawn again for its new size.
+    void Repeindre();
+
+    Contexte& ctx;
+    QScrollArea* defilement = nullptr;
+    ZonePage* pic = nullptr;
+    FenetreMessage* fenetreMessage = nullptr;
+    QMap<QString, QAction*> actions;
+    QPrinter* imprimanteActive = nullptr;  // while a page is printed
+    bool accueilAffiche = false;
+    bool repeintePrevue = false;
+    bool fermeture = false;
+};
+
+}  // namespace zel

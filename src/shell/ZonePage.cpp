@@ -1,0 +1,57 @@
+#include "shell/ZonePage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zel {
+
+namespace {
+// The picture is drawn at the usual screen resolution, whatever the screen: the page's scale
+// factor follows the picture's width in pixels, as the pages expect.
+constexpr double PointsParPouce = 96;
+}  // namespace
+
+ZonePage::ZonePage(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"Pic"_qs);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ZonePage::~ZonePage() = default;
+
+SurfaceImage& ZonePage::Surface(QSize pixels) {
+    pixels = pixels.expandedTo(QSize(1, 1));
+    if (!surface) {
+        surface = std::make_unique<SurfaceImage>(pixels, PointsParPouce);
+    } else if (surface->Image().size() != pixels) {
+        surface->Redimensionner(pixels);
+    }
+    return *surface;
+}
+
+void ZonePage::Montrer() {
+    if (!surface) return;
+    affichee = surface->Image();
+    setFixedSize(affichee.size());
+    update();
+}
+
+double ZonePage::TwipsParPixel() const {
+    return TwipsParPouce / PointsParPouce;
+}
+
+void ZonePage::paintEvent(QPaintEvent* evenement) {
+    QPainter p(this);
+    p.fillRect(evenement->rect(), Qt::white);
+    if (!affichee.isNull()) p.drawImage(evenement->rect(), affichee, evenement->rect());
+}
+
+void ZonePage::mouseMoveEvent(QMouseEvent* evenement) {
+    const QPointF twips = evenement->position() * TwipsParPixel();
+    if (const auto texte = bulles.Deplacement(pointsChauds, twips, anneePrevision)) {
+        setToolTip(*texte);
+    }
+    QWidget::mouseMoveEvent(evenement);
+}
+
+}  // namespace zel

@@ -1,0 +1,41 @@
+#pragma once
+// The page picture of the main window ("Pic"): the screen surface the pages draw on, shown as
+// it was last drawn, with the names of the page's numbers as tool tips.
+#include <QWidget>
+#include <memory>
+
+#include "shell/BullesPage.h"
+#include "surface/SurfacePeintre.h"
+
+namespace zel {
+
+class ZonePage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ZonePage(QWidget* parent = nullptr);
+    ~ZonePage() override;
+
+    // The surface of the picture, `pixels` wide and high (a new white picture when the size
+    // changes); the widget takes the picture's size.
+    SurfaceImage& Surface(QSize pixels);
+    // Shows what was drawn since.
+    void Montrer();
+
+    // The twips of one pixel of the picture.
+    double TwipsParPixel() const;
+
+    // The numbers of the page last drawn on the screen, and the year their tips name.
+    PointsChaudsPage pointsChauds{};
+    int anneePrevision = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+
+  private:
+    std::unique_ptr<SurfaceImage> surface;
+    QImage affichee;
+    SuiviBulles bulles;
+};
+
+}  // namespace zel
