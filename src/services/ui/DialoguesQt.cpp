@@ -24,7 +24,7 @@ QString TexteAffichable(const QString& texte) {
 }
 
 QString TitreDialogue(const QString& titre) {
-    return titre.isEmpty() ? NomProgramme : titre;
+    return titre.isEmpty() ? TitreDialoguesParDefaut : titre;
 }
 
 namespace {
@@ -144,7 +144,7 @@ QString FichierPdfParDefaut(const QPrinter& imprimante) {
     for (QChar& c : nom) {
         if (EstSeparateur(c)) c = u'-';
     }
-    if (nom.isEmpty()) nom = NomProgramme;
+    if (nom.isEmpty()) nom = TitreDialoguesParDefaut;
     return AjouterBarre(DossierDocuments()) + nom + u".pdf"_qs;
 }
 

@@ -16,7 +16,7 @@ class QWidget;
 namespace zel {
 
 // The title of every box that asks for none.
-inline const QString NomProgramme = u"Numérologie"_qs;
+inline const QString TitreDialoguesParDefaut = u"Numérologie"_qs;
 
 // The text of a box as it shows: CR LF and a lone CR both break the line.
 QString TexteAffichable(const QString& texte);
@@ -25,7 +25,7 @@ QString TitreDialogue(const QString& titre);
 
 // "label|pattern|label|pattern" as Qt's file dialogs read it: one "label (patterns)" per pair,
 // patterns separated by blanks ("*.txt;*.rtf" becomes "*.txt *.rtf"), the label's own
-// "(patterns)" not repeated. A label without its pattern stands alone as "(label)".
+// "(patterns)" not repeated. A label given without patterns shows every file ("*").
 QStringList FiltresQt(const QString& filtre);
 
 // Where a file dialog opens: "folder/name" splits at its last separator; a name holding '*' or

@@ -13,7 +13,7 @@ FrmEsc::FrmEsc(bool& abandonDemande, QWidget* parent)
                           Qt::WindowStaysOnTopHint),
       abandonDemande_(abandonDemande) {
     setObjectName(u"FrmEsc"_qs);
-    setWindowTitle(NomProgramme);
+    setWindowTitle(TitreDialoguesParDefaut);
     butEsc_ = new QPushButton(u"&Annuler"_qs, this);
     butEsc_->setObjectName(u"ButEsc"_qs);
     butEsc_->setCursor(Qt::UpArrowCursor);
