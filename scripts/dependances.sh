@@ -7,7 +7,7 @@ paquets=(
   qt6-base-dev libgl-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils qt6-translations-l10n
   clang-format
   "$@"
 )

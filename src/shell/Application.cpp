@@ -46,7 +46,8 @@ void ApresPremierAffichage(QWidget& fenetre, std::function<void(QWidget&)> actio
     for (QWidget* enfant : fenetre.findChildren<QWidget*>()) enfant->installEventFilter(guet);
 }
 
-int ExecuterZelNum31(QApplication& application, const std::function<void(QWidget&)>& quandAffichee) {
+int ExecuterZelNum31(QApplication& application,
+                     const std::function<void(QWidget&)>& quandAffichee) {
     (void)application;
     DialoguesQt dialogues;
     Contexte ctx(dialogues);

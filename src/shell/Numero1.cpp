@@ -9,8 +9,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -37,7 +37,8 @@ namespace zel {
 
 namespace {
 
-// The pages are drawn on a picture as high as the window less 700 twips (47 pixels).
+// The pages are drawn on a picture as high as the window less 700 twips (47 pixels), or
+// higher.
 constexpr int MargeBasPixels = 47;
 
 inline const QString NomNotice = u"NumerologieLHV.pdf"_qs;
@@ -83,9 +84,8 @@ QAction* Numero1::Entree(QMenu* menu, const QString& nom, const QString& legende
         a->setShortcut(raccourci);
         a->setShortcutContext(Qt::ApplicationShortcut);
     }
-    if (commande != nullptr) connect(a, &QAction::triggered, this, [this, commande] {
-            (this->*commande)();
-        });
+    if (commande != nullptr)
+        connect(a, &QAction::triggered, this, [this, commande] { (this->*commande)(); });
     actions.insert(nom, a);
     return a;
 }
@@ -156,8 +156,7 @@ void Numero1::CreerMenus() {
     QAction* lhv = Entree(logiciel, u"menLHV"_qs, u"Numérologie Luc-Henri &Vantreau"_qs,
                           Qt::CTRL | Qt::Key_J, nullptr);
     lhv->setEnabled(false);  // the method of this window
-    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M,
-           nullptr)
+    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M, nullptr)
         ->setEnabled(false);
 
     QMenu* aide = menu(u"MenDiv"_qs, u"&? Aide"_qs);
@@ -193,8 +192,10 @@ void Numero1::SuivreMarquesCalcul() {
 
 QSize Numero1::TaillePicture(bool accueil) const {
     const int largeur = defilement->viewport()->width();
-    const int hauteur =
-        accueil ? defilement->viewport()->height() : std::max(height() - MargeBasPixels, 1);
+    if (accueil) return {std::max(largeur, 1), std::max(defilement->viewport()->height(), 1)};
+    // At least three quarters of the width: the tall pages (a year's table, a month of 31 days)
+    // keep their proportions, and the scroll area shows the rest.
+    const int hauteur = std::max({height() - MargeBasPixels, largeur * 3 / 4, 1});
     return {std::max(largeur, 1), hauteur};
 }
 
@@ -241,12 +242,23 @@ void Numero1::RedessinerPage() {
             if (ctx.TraceSaisie) ctx.dialogues.message(u"BA"_qs);
             DessinerPage(GenrePage::Naissance);
             break;
-        case EtudeAnnee: DessinerPage(GenrePage::Annee); break;
-        case EtudeCyclesLettres: DessinerPage(GenrePage::CyclesLettres); break;
-        case EtudeAnneeParAnnee: DessinerPage(GenrePage::AnneeParAnnee); break;
-        case EtudeUnion: DessinerPage(GenrePage::Union); break;
-        case EtudeMoisJours: DessinerPage(GenrePage::MoisJours); break;
-        default: break;  // 0: nothing yet; 10: the interpretation window, not built here
+        case EtudeAnnee:
+            DessinerPage(GenrePage::Annee);
+            break;
+        case EtudeCyclesLettres:
+            DessinerPage(GenrePage::CyclesLettres);
+            break;
+        case EtudeAnneeParAnnee:
+            DessinerPage(GenrePage::AnneeParAnnee);
+            break;
+        case EtudeUnion:
+            DessinerPage(GenrePage::Union);
+            break;
+        case EtudeMoisJours:
+            DessinerPage(GenrePage::MoisJours);
+            break;
+        default:
+            break;  // 0: nothing yet; 10: the interpretation window, not built here
     }
     ActiverMenusPage(true);
 }

@@ -22,11 +22,16 @@ class DemarrerProgrammeTest : public test::BaseFenetres {
         options.aujourdhui = QDate(2026, 12, 13);
         options.source = [this](int numero) -> QString {
             switch (numero) {
-                case DossierDocuments: return base + u"Documents/"_qs;
-                case DossierDonneesItinerantes: return base + u".local/share/"_qs;
-                case DossierDonneesLocales: return base + u".cache/"_qs;
-                case DossierDonneesCommunes: return base + u"commun/"_qs;
-                default: return QString();
+                case DossierDocuments:
+                    return base + u"Documents/"_qs;
+                case DossierDonneesItinerantes:
+                    return base + u".local/share/"_qs;
+                case DossierDonneesLocales:
+                    return base + u".cache/"_qs;
+                case DossierDonneesCommunes:
+                    return base + u"commun/"_qs;
+                default:
+                    return QString();
             }
         };
     }
@@ -35,13 +40,13 @@ class DemarrerProgrammeTest : public test::BaseFenetres {
     void RunPrecedent(const Person& personne) {
         DialoguesScriptes d;
         Contexte avant(d);
-        ASSERT_EQ(PreparerDossiers(avant.dossiers, d, QString(), QString(),
-                                   EditionProduit::Actuelle, CreationDossiers::Creer,
-                                   options.source),
-                  SuiteProgramme::Continuer);
+        ASSERT_EQ(
+            PreparerDossiers(avant.dossiers, d, QString(), QString(), EditionProduit::Actuelle,
+                             CreationDossiers::Creer, options.source),
+            SuiteProgramme::Continuer);
         avant.Personnes[0] = personne;
-        ASSERT_TRUE(EnregistrerPersonne(avant, avant.Personnes[0],
-                                        ModeEnregistrement::NomParDefaut));
+        ASSERT_TRUE(
+            EnregistrerPersonne(avant, avant.Personnes[0], ModeEnregistrement::NomParDefaut));
         ASSERT_TRUE(EcrirePreferences(avant).reussi());
     }
 
@@ -121,7 +126,6 @@ TEST_F(DemarrerProgrammeTest, SecondeInstanceRefusee) {
     // The first one keeps running, its lock still held.
     EXPECT_EQ(finsProgramme, 0);
     EXPECT_TRUE(premiere.isVisible());
-
 }
 
 TEST_F(DemarrerProgrammeTest, SansGardeLeVerrouDesDonneesArreteLaSecondeCopie) {

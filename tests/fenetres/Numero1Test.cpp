@@ -45,8 +45,8 @@ class Numero1Test : public test::BaseFenetres {
     }
 
     bool MenusPageActifs() {
-        return Action(u"menImprimer"_qs)->isEnabled() && Action(u"MenEnregistrer"_qs)->isEnabled() &&
-               Action(u"MenEnrSous"_qs)->isEnabled();
+        return Action(u"menImprimer"_qs)->isEnabled() &&
+               Action(u"MenEnregistrer"_qs)->isEnabled() && Action(u"MenEnrSous"_qs)->isEnabled();
     }
 
     Numero1 fenetre{ctx};
@@ -109,8 +109,9 @@ TEST_F(Numero1Test, MenusLegendesRaccourcisEtEtatsDeDepart) {
         for (QAction* a : fenetre.findChild<QMenu*>(menu)->actions()) r << a->objectName();
         return r;
     };
-    EXPECT_EQ(noms(u"MenFichier"_qs).join(u' '),
-              u"menNouveau menOuvrir MenEnregistrer MenEnrSous menx2 menImprimer menx1 MenQuitter"_qs);
+    EXPECT_EQ(
+        noms(u"MenFichier"_qs).join(u' '),
+        u"menNouveau menOuvrir MenEnregistrer MenEnrSous menx2 menImprimer menx1 MenQuitter"_qs);
     EXPECT_EQ(noms(u"MenCalculs"_qs).join(u' '),
               u"MenNat1 MenTmp1 MenMois MenMoisSuiv MenMoisPrec MenTmp2 MenPrev1 MenAnSuiv "
               u"MenAnPrec MenTmp3 MenLet menAnnAnn MenTmp4 MenCompar1 MenTmp5 menUtilitaire "

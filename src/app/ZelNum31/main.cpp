@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "services/ui/DialoguesQt.h"
 #include "shell/Application.h"
 
 namespace {
@@ -17,13 +18,16 @@ bool AffichageDisponible() {
 
 int main(int argc, char** argv) {
     if (!AffichageDisponible()) {
-        std::fputs("ZelNum31 : aucun affichage graphique n'est disponible (ni DISPLAY ni "
-                   "WAYLAND_DISPLAY) ; lancez le programme depuis une session de bureau.\n",
-                   stderr);
+        std::fputs(
+            "ZelNum31 : aucun affichage graphique n'est disponible (ni DISPLAY ni "
+            "WAYLAND_DISPLAY) ; lancez le programme depuis une session de bureau.\n",
+            stderr);
         return 1;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"ZelNum31"_qs);
     QApplication::setDesktopFileName(u"zelnum31"_qs);
+    // Qt's own file and print dialogs in French, when its translation is installed.
+    zel::TraduireDialoguesQt(application);
     return zel::ExecuterZelNum31(application);
 }
