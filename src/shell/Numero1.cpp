@@ -62,7 +62,6 @@ Numero1::Numero1(Contexte& ctx, QWidget* parent) : QMainWindow(parent), ctx(ctx)
     pic = new ZonePage;
     defilement->setWidget(pic);
     setCentralWidget(defilement);
-    fenetreMessage = new FenetreMessage(this);
     CreerMenus();
     ctx.surMarquesCalcul = [this] { SuivreMarquesCalcul(); };
     SuivreMarquesCalcul();
@@ -203,6 +202,8 @@ bool Numero1::DessinerPage(GenrePage genre) {
     if (ctx.SortieCourante == SortieImprimante) {
         if (imprimanteActive == nullptr) return false;
         ParametresPage p = ParametresDuContexte(ctx, Support::Papier, genre, aujourdhui());
+        // The small window is made on its first printout and only hidden afterwards.
+        if (fenetreMessage == nullptr) fenetreMessage = new FenetreMessage(this);
         p.fenetreMessage = [this](const QString& legende) { fenetreMessage->Montrer(legende); };
         SurfaceImprimante surface(*imprimanteActive);
         bool signale = false;
@@ -269,7 +270,8 @@ void Numero1::EcranAccueil() {
         if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
         showMaximized();
     }
-    SurfaceImage& surface = pic->Surface(TaillePicture(true));
+    // Kept as its drawing commands: the welcome picture may stay on the screen for long.
+    SurfaceRejouee& surface = pic->SurfaceCommandes(TaillePicture(true));
     surface.Clear();
     DessinerAccueil(surface, ctx.hasard, surface.BackColor);
     pic->pointsChauds = {};

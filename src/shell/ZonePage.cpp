@@ -21,6 +21,7 @@ ZonePage::~ZonePage() = default;
 
 SurfaceImage& ZonePage::Surface(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
+    commandes.reset();
     if (!surface) {
         surface = std::make_unique<SurfaceImage>(pixels, PointsParPouce);
     } else if (surface->Image().size() != pixels) {
@@ -29,10 +30,24 @@ SurfaceImage& ZonePage::Surface(QSize pixels) {
     return *surface;
 }
 
+SurfaceRejouee& ZonePage::SurfaceCommandes(QSize pixels) {
+    // The page picture is not needed while the commands are shown: its memory goes back.
+    surface.reset();
+    affichee = QImage();
+    commandes = std::make_unique<SurfaceRejouee>(pixels);
+    return *commandes;
+}
+
 void ZonePage::Montrer() {
-    if (!surface) return;
-    affichee = surface->Image();
-    setFixedSize(affichee.size());
+    if (commandes) {
+        rejouee = commandes->Commandes();
+        affichee = QImage();
+        setFixedSize(commandes->Taille());
+    } else if (surface) {
+        rejouee = QPicture();
+        affichee = surface->Image();
+        setFixedSize(affichee.size());
+    }
     update();
 }
 
@@ -43,7 +58,12 @@ double ZonePage::TwipsParPixel() const {
 void ZonePage::paintEvent(QPaintEvent* evenement) {
     QPainter p(this);
     p.fillRect(evenement->rect(), Qt::white);
-    if (!affichee.isNull()) p.drawImage(evenement->rect(), affichee, evenement->rect());
+    if (!affichee.isNull()) {
+        p.drawImage(evenement->rect(), affichee, evenement->rect());
+    } else if (!rejouee.isNull()) {
+        p.setClipRect(evenement->rect());
+        p.drawPicture(0, 0, rejouee);
+    }
 }
 
 void ZonePage::mouseMoveEvent(QMouseEvent* evenement) {

@@ -6,6 +6,7 @@
 
 #include "shell/BullesPage.h"
 #include "surface/SurfacePeintre.h"
+#include "surface/SurfaceRejouee.h"
 
 namespace zel {
 
@@ -18,6 +19,9 @@ class ZonePage : public QWidget {
     // The surface of the picture, `pixels` wide and high (a new white picture when the size
     // changes); the widget takes the picture's size.
     SurfaceImage& Surface(QSize pixels);
+    // A picture kept as its drawing commands (the welcome digits), `pixels` wide and high,
+    // shown instead of the page picture, which is let go.
+    SurfaceRejouee& SurfaceCommandes(QSize pixels);
     // Shows what was drawn since.
     void Montrer();
 
@@ -34,7 +38,9 @@ class ZonePage : public QWidget {
 
   private:
     std::unique_ptr<SurfaceImage> surface;
+    std::unique_ptr<SurfaceRejouee> commandes;
     QImage affichee;
+    QPicture rejouee;
     SuiviBulles bulles;
 };
 
