@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <algorithm>
 
 #include "services/Chemins.h"
 
@@ -191,6 +194,14 @@ Reponse DialoguesQt::question(const QString& texte, const QString& titre, Bouton
         if (b.echap) boite.setEscapeButton(bouton);
     }
     if (!crees.empty()) boite.setDefaultButton(static_cast<QPushButton*>(crees.front()));
+    // A short message under a long title: the box is made wide enough for the title bar to
+    // show the title whole (its buttons take about 120 pixels), within reason.
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout())) {
+        const int largeur =
+            std::min(640, boite.fontMetrics().horizontalAdvance(boite.windowTitle()) * 6 / 5 + 120);
+        grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                        grille->rowCount(), 0, 1, grille->columnCount());
+    }
     PointeurNormalPendantDialogue pointeur;
     boite.exec();
     for (size_t i = 0; i < crees.size(); ++i) {
