@@ -34,6 +34,7 @@ void DefinirArguments(Contexte& ctx, const QStringList& arguments) {
     ctx.TraceDossiers = ctx.ligneCommande.contains(u"VLKR"_qs, Qt::CaseInsensitive);
     ctx.TraceSaisie = ctx.ligneCommande.contains(u"DQX5"_qs, Qt::CaseInsensitive);
     ctx.MenuCrypter = ctx.ligneCommande.contains(u"/407"_qs);
+    ctx.ModeVerificationTextes = ctx.CommandeNumerique == CodeVerificationTextes;
 }
 
 void NettoyerEtQuitter(Contexte& ctx) {

@@ -79,6 +79,8 @@ class Contexte {
     bool TraceDossiers = false;     // "VLKR": the folders' diagnostic boxes
     bool TraceSaisie = false;       // "DQX5": screen checks and the trace boxes
     bool MenuCrypter = false;       // "/407": the course window's enciphering menu
+    // The start code CodeVerificationTextes: the text files are checked as they are read.
+    bool ModeVerificationTextes = false;
     // The working directory when the program was started, read once by main: a relative
     // person file or "$$=" folder on the command line is found from there. Nothing else in
     // the program looks at the working directory, and nothing changes it.
