@@ -351,27 +351,35 @@ TEST(Requetes, AnneeSimplifieeEnEtudeCourte) {
 
 TEST(Requetes, Entente) {
     struct Cas {
-        Person seconde;
+        Person premiere, seconde;
         QStringList attendu;
     };
+    const Person marie = FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 1990);
+    const QStringList avecMarie = {
+        u"ENT INT 000|05|6|59|7|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
+        u"ENT EXP 000|03|3|58|4|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
+        u"ENT REA ---|07|6|60|6|61|Jean|62|Marie<CR>"_qs,
+        u"ENT VIE ---|18|4|63|1|61|Jean|62|Marie<CR>"_qs,
+        u"ENT RV. +++|67|15 Mars 2025|65|1|68|2 Juillet 2025|66|9|61|Jean|62|Marie<CR>"_qs,
+        u"ENT AP. ---|44|2025|43|9|64|9|61|Jean|62|Marie<CR>"_qs};
     const Cas cas[] = {
         // Marie Martin, 2 July 1990: intimate 7, expression 4, realisation 6, life path 1.
-        {FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 1990),
-         {u"ENT INT 000|05|6|59|7|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
-          u"ENT EXP 000|03|3|58|4|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
-          u"ENT REA ---|07|6|60|6|61|Jean|62|Marie<CR>"_qs,
-          u"ENT VIE ---|18|4|63|1|61|Jean|62|Marie<CR>"_qs,
-          u"ENT RV. +++|67|15 Mars 2025|65|1|68|2 Juillet 2025|66|9|61|Jean|62|Marie<CR>"_qs,
-          u"ENT AP. ---|44|2025|43|9|64|9|61|Jean|62|Marie<CR>"_qs}},
+        // Jean is in his third realisation since 15 March 2025, Marie in her first until
+        // 2 July 2025.
+        {JeanDupont(10, 6, 2025), marie, avecMarie},
+        // On the day Jean's third realisation starts, the period is the one it opens.
+        {JeanDupont(15, 3, 2025), marie, avecMarie},
         // A company created on 1 January 2000: its name alone, intimate 11 kept.
-        {FairePersonne(QString(), u"ZELVOR"_qs, 1, 1, 2000, SaisieMorale),
+        {JeanDupont(10, 6, 2025),
+         FairePersonne(QString(), u"ZELVOR"_qs, 1, 1, 2000, SaisieMorale),
          {u"ENT INT 000|05|6|59|11|69|il y a accord.|61|Jean|62|<CR>"_qs,
           u"ENT EXP 000|03|3|58|8|69|la relation est neutre.|61|Jean|62|<CR>"_qs,
           u"ENT REA ---|07|6|60|6|61|Jean|62|<CR>"_qs, u"ENT VIE ---|18|4|63|4|61|Jean|62|<CR>"_qs,
           u"ENT RV. ---|67|15 Mars 2025|65|1|68|1 Janvier 2032|66|2|61|Jean|62|<CR>"_qs,
           u"ENT AP. ---|44|2025|43|9|64|2|61|Jean|62|<CR>"_qs}},
         // Born after the forecast date: no realisation in force, so no request for it.
-        {FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 2026),
+        {JeanDupont(10, 6, 2025),
+         FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 2026),
          {u"ENT INT 000|05|6|59|7|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
           u"ENT EXP 000|03|3|58|4|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
           u"ENT REA ---|07|6|60|6|61|Jean|62|Marie<CR>"_qs,
@@ -380,8 +388,9 @@ TEST(Requetes, Entente) {
     };
     for (const Cas& c : cas) {
         ListesRequetes l = Listes();
-        ClesEntente(l, JeanDupont(10, 6, 2025), c.seconde);
-        EXPECT_EQ(Cles(l, 5), c.attendu) << c.seconde.nom(0).toStdString();
+        ClesEntente(l, c.premiere, c.seconde);
+        EXPECT_EQ(Cles(l, 5), c.attendu)
+            << c.premiere.JourPrevision << ' ' << c.seconde.nom(0).toStdString();
     }
 }
 

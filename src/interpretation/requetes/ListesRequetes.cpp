@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 
 #include "core/BilanNom.h"
 #include "core/Calendrier.h"
@@ -375,9 +376,11 @@ void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
     std::sort(bornes.begin(), bornes.end());
     QString debut, fin;
     if (bornes[0] <= nS && nS < FinDeLaVie) {
+        // A period starts on its first day: on the day a realisation changes, the new one is
+        // in force (see RealisationEnCours), so the period named must be the one it opens.
         size_t k = 0;
         for (size_t i = 0; i < bornes.size(); ++i) {
-            if (bornes[i] < nS) k = i;
+            if (bornes[i] <= nS) k = i;
         }
         debut = DateEnLettres(bornes[k]);
         fin = bornes[k + 1] == FinDeLaVie ? u"(fin de la vie)"_qs : DateEnLettres(bornes[k + 1]);
