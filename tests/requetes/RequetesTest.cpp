@@ -525,5 +525,18 @@ TEST(Requetes, ConstruireListes) {
     }
 }
 
+TEST(Requetes, FichesExtremesSansDefaillance) {
+    // Records read from a file may hold any 16-bit value: every study must still give lists.
+    const std::array<bool, NombreListes> toutes = {true, true, true, true, true, true};
+    for (int16_t v : {int16_t{0}, int16_t{-1}, int16_t{32767}, int16_t{-32768}}) {
+        Person p = FairePersonne(u"Jean"_qs, u"DUPONT"_qs, v, v, v);
+        p = AvecPrevision(p, v, v, v);
+        for (const Person& premiere : {Person(), p}) {
+            const ListesRequetes l = ConstruireListes(toutes, {premiere, p}, false);
+            for (const auto& liste : l.listes) EXPECT_LE(liste.size(), RequetesParListe);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zel
