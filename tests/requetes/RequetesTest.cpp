@@ -310,7 +310,7 @@ TEST(Requetes, AnneeDeNaissanceTropLoinEtAvantLaNaissance) {
         ClesAnnee(loin, JeanDupont(1, 6, 1984 + 121));
         EXPECT_TRUE(loin.listes[2].isEmpty());
         EXPECT_EQ(loin.messages, QStringList{u"L'année d'Etude est trop éloignée de l'Année de "
-                                             u"naissance\n Modifiez l'année d'Etude"_qs});
+                                             u"naissance\r Modifiez l'année d'Etude"_qs});
     }
     {
         // Before the birth: no year before the birthday and no letter in transit.

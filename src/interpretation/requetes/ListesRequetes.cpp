@@ -264,7 +264,7 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
     const int Y = p.AnneeNaissance, Mo = p.MoisNaissance, Yp = p.AnneePrevision;
     if (Yp - Y + 1 > AnneesDeTransit) {
         l.messages.append(
-            u"L'année d'Etude est trop éloignée de l'Année de naissance\n Modifiez l'année d'Etude"_qs);
+            u"L'année d'Etude est trop éloignée de l'Année de naissance\r Modifiez l'année d'Etude"_qs);
         return;
     }
     const Ajout ajout{l, EtudeAnnee};
