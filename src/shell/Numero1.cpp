@@ -426,7 +426,8 @@ void Numero1::Imprimer() {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPageSize(QPageSize(QPageSize::A4));
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    imprimante.setDocName(windowTitle());
+    // The name a PDF printout is offered under: the person's file name.
+    imprimante.setDocName(NomFichierPersonne(ctx.Personnes[0], 99, QString()));
     if (!ctx.dialogues.choisirImprimante(imprimante, u"Imprimer"_qs)) return;
     ctx.SortieCourante = SortieImprimante;
     imprimanteActive = &imprimante;
