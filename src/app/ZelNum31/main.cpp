@@ -1,5 +1,6 @@
 // The workbench: the first method's main window, after the start-up sequence.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "services/ui/DialoguesQt.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"ZelNum31"_qs);
     QApplication::setDesktopFileName(u"zelnum31"_qs);
+    // The program's icon, once installed with its desktop entry.
+    QApplication::setWindowIcon(QIcon::fromTheme(u"zelvor-numerologie"_qs));
     // Qt's own file and print dialogs in French, when its translation is installed.
     zel::TraduireDialoguesQt(application);
     return zel::ExecuterZelNum31(application);
