@@ -170,5 +170,35 @@ TEST_F(DemarrerProgrammeTest, FichierDeLaLigneDeCommandeOuvertCommeParLeDialogue
     EXPECT_TRUE(fenetre.Action(u"menImprimer"_qs)->isEnabled());
 }
 
+// A last person's file damaged since, or a person file on the command line that is no file:
+// the program starts all the same, says which file it could not read, and changes none.
+TEST_F(DemarrerProgrammeTest, DernierePersonneAbimeeDemarreQuandMeme) {
+    RunPrecedent(Martin());
+    const QString fichier = base + u"Documents/Zelvor Numérologie v3/MartinC.num"_qs;
+    QFile personne(fichier);
+    ASSERT_TRUE(personne.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(personne.resize(100));
+    personne.close();
+
+    Numero1 fenetre(ctx);
+    ASSERT_TRUE(DemarrerProgramme(ctx, fenetre, options, garde));
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_TRUE(NomPersonne(0, ctx.Personnes[0]).isEmpty());
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_TRUE(dialogues.messages()[0].contains(u"MartinC.num"_qs));
+    EXPECT_EQ(QFileInfo(fichier).size(), 100);
+}
+
+TEST_F(DemarrerProgrammeTest, FichierDeLaLigneDeCommandeQuiNEstPasUnFichier) {
+    QDir().mkpath(base + u"dossier.num"_qs);
+    DefinirArguments(ctx, {base + u"dossier.num"_qs});
+    Numero1 fenetre(ctx);
+    ASSERT_TRUE(DemarrerProgramme(ctx, fenetre, options, garde));
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeAucune);
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_TRUE(dialogues.messages()[0].contains(u"dossier.num"_qs));
+}
+
 }  // namespace
 }  // namespace zel
