@@ -31,7 +31,7 @@ bool SurfacePeintre::Commencer(QPaintDevice* p) {
 void SurfacePeintre::PeintreNeuf() {
     peintre.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     posee = nullptr;
-    formesGardees = peintre.paintEngine() && peintre.paintEngine()->type() == QPaintEngine::Raster;
+    surImage = peintre.paintEngine() && peintre.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 bool SurfacePeintre::Actif() {
@@ -130,7 +130,7 @@ void SurfacePeintre::PreparerPolice() {
 void SurfacePeintre::DessinerLigneTexte(const QString& ligne, double x, double base) {
     PoliceConstruite& p = *courante;
     // Underlines stay with the text drawing, which sets them under the whole line.
-    if (!formesGardees || p.etat.souligne) {
+    if (!surImage || p.etat.souligne) {
         peintre.drawText(QPointF(x, base), ligne);
         return;
     }
@@ -197,10 +197,48 @@ void SurfacePeintre::Lisser(bool lisse) {
     }
 }
 
+// The dots a pen one dot wide with round ends sets on a level rule: coordinates cut to 1/64 of
+// a dot, each end pushed half a dot outwards, every dot whose centre the rule then covers, in
+// the row the rule's height falls in; a rule is first cut to one dot around the picture. An
+// upright rule is the same with the axes swapped.
+bool SurfacePeintre::TraitDroitEnAplat(QPointF a, QPointF b, const QColor& couleur) {
+    if (!surImage || DrawWidth > 1 || couleur.alpha() != 255 || peintre.hasClipping() ||
+        !peintre.transform().isIdentity())
+        return false;
+    if (!std::isfinite(a.x() + a.y() + b.x() + b.y())) return false;
+    const bool niveau = a.y() == b.y();
+    // A slanted rule, or a single point.
+    if (niveau == (a.x() == b.x())) return false;
+    double longueur = peripherique->width(), travers = peripherique->height();
+    if (!niveau) {
+        a = a.transposed();
+        b = b.transposed();
+        std::swap(longueur, travers);
+    }
+    if (a.y() < -1 || a.y() > travers + 1) return true;
+    int debut = static_cast<int>(std::clamp(a.x(), -1.0, longueur + 1) * 64);
+    int fin = static_cast<int>(std::clamp(b.x(), -1.0, longueur + 1) * 64);
+    if (debut > fin) std::swap(debut, fin);
+    if (debut == fin) return true;
+    debut >>= 6;
+    fin = (fin + 64) >> 6;
+    const int rangee = static_cast<int>(a.y() * 64) >> 6;
+    if (debut == fin) return true;
+    peintre.fillRect(
+        niveau ? QRect(debut, rangee, fin - debut, 1) : QRect(rangee, debut, 1, fin - debut),
+        couleur);
+    return true;
+}
+
 void SurfacePeintre::DessinerLigne(double x1, double y1, double x2, double y2,
                                    const QColor& couleur) {
     if (!Actif()) return;
+    // The smoothing state is left as the pen would leave it: the underlines of the texts
+    // drawn next follow it.
     Lisser(x1 != x2 && y1 != y2);
+    if (TraitDroitEnAplat(QPointF(EnPointsX(x1), EnPointsY(y1)),
+                          QPointF(EnPointsX(x2), EnPointsY(y2)), couleur))
+        return;
     peintre.setPen(Crayon(couleur));
     peintre.drawLine(QPointF(EnPointsX(x1), EnPointsY(y1)), QPointF(EnPointsX(x2), EnPointsY(y2)));
 }

@@ -106,16 +106,20 @@ class SurfacePeintre : public PageSurface {
     void PreparerPolice();
     // Draws one line of text with the left end of its baseline at (x, base).
     void DessinerLigneTexte(const QString& ligne, double x, double base);
+    // On a picture, a level or upright rule of the thinnest pen between two points in dots,
+    // filled as a box of the very dots the pen would set; false: the pen must draw it.
+    bool TraitDroitEnAplat(QPointF a, QPointF b, const QColor& couleur);
 
     std::vector<std::unique_ptr<PoliceConstruite>> polices;
     PoliceConstruite* courante = nullptr;
     // The painter holds the font `posee` (none when it begins).
     const PoliceConstruite* posee = nullptr;
-    // On a picture, shaping a text costs more than drawing its glyphs, and a page prints the
-    // same digits and short labels hundreds of times: lines are shaped once per font and
-    // their glyphs drawn directly. A printer keeps plain text drawing, which also hands the
-    // characters to a PDF.
-    bool formesGardees = false;
+    // The painter draws on a picture. There, shaping a text costs more than drawing its
+    // glyphs, and a page prints the same digits and short labels hundreds of times: lines are
+    // shaped once per font and their glyphs drawn directly; and the pen walks a rule dot by
+    // dot where a box is filled row by row. A printer keeps plain text drawing, which also
+    // hands the characters to a PDF, and its rules stay lines.
+    bool surImage = false;
 };
 
 // The screen picture: a white image kept between repaints.
