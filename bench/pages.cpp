@@ -1,8 +1,9 @@
 // mesure_pages: time to draw the chart pages (birth, year, months and days, letter cycles, year by
 // year, union with a second person) for a few persons, on a screen picture 1920 pixels wide and on
 // an A4 PDF page. Targets: a quarter of a 16 ms frame on the screen (4 ms), 50 ms for a PDF page.
-// Prints the median of several runs per person and target.
-//   mesure_pages [REPETITIONS]
+// Prints the median of several runs per person and target. A page name keeps that page only, and
+// "ecran" or "pdf" that target only (to profile one drawing, e.g. under callgrind).
+//   mesure_pages [REPETITIONS [PAGE [ecran|pdf]]]
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    const QString seulePage = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString seulSupport = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool ecranMesure = seulSupport.isEmpty() || seulSupport == u"ecran"_qs;
+    const bool pdfMesure = seulSupport.isEmpty() || seulSupport == u"pdf"_qs;
     const struct {
         const char* nom;
         Person personne;
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
                 colonne(u"écran 1920 (ms)"_qs, 16).constData(), "PDF A4 (ms)");
     double pireEcran = 0, pirePdf = 0;
     for (const auto& [nomPage, genre, dessiner] : pages) {
+        if (!seulePage.isEmpty() && seulePage != QString::fromUtf8(nomPage)) continue;
         for (const auto& [nom, personne] : personnes) {
             ParametresPage parametres;
             parametres.genre = genre;
@@ -110,14 +116,14 @@ int main(int argc, char** argv) {
             parametres.seconde = seconde;
             parametres.aujourdhui = QDate(2026, 12, 13);
             SurfaceImage image(QSize(1920, 1440), 96);
-            const double ecran = Mediane(Mesurer(repetitions, [&] {
+            const double ecran = !ecranMesure ? 0 : Mediane(Mesurer(repetitions, [&] {
                 parametres.sortie = Support::Ecran;
                 Page page(image, parametres);
                 dessiner(page);
                 // The picture as the window shows it: the painter hands its drawing over.
                 image.Image();
             }));
-            const double pdf = Mediane(Mesurer(repetitions, [&] {
+            const double pdf = !pdfMesure ? 0 : Mediane(Mesurer(repetitions, [&] {
                 QPrinter imprimante(QPrinter::HighResolution);
                 imprimante.setOutputFormat(QPrinter::PdfFormat);
                 imprimante.setOutputFileName(dossier.filePath(u"page.pdf"_qs));

@@ -127,8 +127,9 @@ class TextesDesCases {
 
   private:
     static bool AMotMaitre(const QString& t) {
-        const QStringList mots = t.split(u' ');
-        return mots.contains(u"11"_qs) || mots.contains(u"22"_qs);
+        for (const QStringView mot : QStringView(t).tokenize(u' '))
+            if (mot == u"11" || mot == u"22") return true;
+        return false;
     }
     // The width of a text at the current size: the years of a page repeat the same few
     // numbers, and measuring a text costs as much as drawing it.

@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -19,7 +21,8 @@ bool SurfacePeintre::Commencer(QPaintDevice* p) {
     dpiX = p->logicalDpiX() > 0 ? p->logicalDpiX() : 96;
     dpiY = p->logicalDpiY() > 0 ? p->logicalDpiY() : 96;
     // Fonts are resolved against the device: a new one may measure differently.
-    metriques.reset();
+    polices.clear();
+    courante = nullptr;
     if (!peintre.begin(p)) return false;
     PeintreNeuf();
     return true;
@@ -27,7 +30,8 @@ bool SurfacePeintre::Commencer(QPaintDevice* p) {
 
 void SurfacePeintre::PeintreNeuf() {
     peintre.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    policePosee = false;
+    posee = nullptr;
+    surImage = peintre.paintEngine() && peintre.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 bool SurfacePeintre::Actif() {
@@ -59,25 +63,36 @@ SurfacePeintre::EtatPolice SurfacePeintre::EtatCourant() const {
     return {FontName, FontSize, FontBold, FontItalic, FontUnderline};
 }
 
-const QFontMetricsF& SurfacePeintre::Metriques() {
+SurfacePeintre::PoliceConstruite& SurfacePeintre::Construite() {
     EtatPolice etat = EtatCourant();
-    if (!metriques || etat != etatPolice) {
-        etatPolice = std::move(etat);
-        police = Police();
-        metriques.emplace(police, peripherique);
-        largeurs.clear();
-        policePosee = false;
+    if (courante && courante->etat == etat) return *courante;
+    const auto trouvee = std::find_if(polices.begin(), polices.end(),
+                                      [&](const auto& p) { return p->etat == etat; });
+    if (trouvee != polices.end()) {
+        courante = trouvee->get();
+        return *courante;
     }
-    return *metriques;
+    // A long session may go through many sizes: a bound keeps the fonts kept few.
+    if (polices.size() >= 32) {
+        polices.clear();
+        posee = nullptr;
+    }
+    QFont f = Police();
+    QFontMetricsF fm(f, peripherique);
+    polices.push_back(std::make_unique<PoliceConstruite>(
+        PoliceConstruite{std::move(etat), std::move(f), std::move(fm), {}, {}}));
+    courante = polices.back().get();
+    return *courante;
 }
 
 double SurfacePeintre::LargeurLigne(const QString& ligne) {
-    const QFontMetricsF& fm = Metriques();
-    if (const auto trouvee = largeurs.constFind(ligne); trouvee != largeurs.cend()) return *trouvee;
+    PoliceConstruite& p = Construite();
+    if (const auto trouvee = p.largeurs.constFind(ligne); trouvee != p.largeurs.cend())
+        return *trouvee;
     // A page shows a few hundred different texts; a bound keeps a long session from growing.
-    if (largeurs.size() >= 4096) largeurs.clear();
-    const double largeur = fm.horizontalAdvance(ligne);
-    largeurs.insert(ligne, largeur);
+    if (p.largeurs.size() >= 4096) p.largeurs.clear();
+    const double largeur = p.metriques.horizontalAdvance(ligne);
+    p.largeurs.insert(ligne, largeur);
     return largeur;
 }
 
@@ -106,25 +121,59 @@ QBrush SurfacePeintre::Remplissage() const {
 }
 
 void SurfacePeintre::PreparerPolice() {
-    Metriques();
-    if (policePosee) return;
-    peintre.setFont(police);
-    policePosee = true;
+    PoliceConstruite& p = Construite();
+    if (posee == &p) return;
+    peintre.setFont(p.police);
+    posee = &p;
+}
+
+void SurfacePeintre::DessinerLigneTexte(const QString& ligne, double x, double base) {
+    PoliceConstruite& p = *courante;
+    // Underlines stay with the text drawing, which sets them under the whole line.
+    if (!surImage || p.etat.souligne) {
+        peintre.drawText(QPointF(x, base), ligne);
+        return;
+    }
+    auto forme = p.formes.constFind(ligne);
+    if (forme == p.formes.cend()) {
+        if (p.formes.size() >= 4096) p.formes.clear();
+        QTextLayout mise(ligne, p.police, peripherique);
+        mise.beginLayout();
+        const QTextLine seule = mise.createLine();
+        mise.endLayout();
+        LigneFormee glyphes = mise.glyphRuns();
+        // The layout puts the baseline at the line's ascent; the line is kept from its
+        // baseline's left end so that it lands where the text drawing puts it.
+        const QPointF origine(seule.isValid() ? seule.x() : 0,
+                              seule.isValid() ? seule.y() + seule.ascent() : 0);
+        for (QGlyphRun& g : glyphes) {
+            QList<QPointF> positions = g.positions();
+            for (QPointF& pos : positions) pos -= origine;
+            g.setPositions(positions);
+        }
+        forme = p.formes.insert(ligne, std::move(glyphes));
+    }
+    for (const QGlyphRun& g : *forme) peintre.drawGlyphRun(QPointF(x, base), g);
 }
 
 void SurfacePeintre::DessinerTexte(const QString& texte, double x, double y) {
     if (!Actif()) return;
     PreparerPolice();
-    const QFontMetricsF& fm = *metriques;
+    const QFontMetricsF& fm = courante->metriques;
     peintre.setPen(ForeColor);
     double haut = EnPointsY(y);
-    for (const QString& ligne : texte.split(u'\n')) {
+    const auto ligneADessiner = [&](const QString& ligne) {
         if (!FontTransparent)
             peintre.fillRect(QRectF(EnPointsX(x), haut, LargeurLigne(ligne), fm.height()),
                              BackColor);
-        peintre.drawText(QPointF(EnPointsX(x), haut + fm.ascent()), ligne);
+        DessinerLigneTexte(ligne, EnPointsX(x), haut + fm.ascent());
         haut += fm.height();
+    };
+    if (!texte.contains(u'\n')) {
+        ligneADessiner(texte);
+        return;
     }
+    for (const QString& ligne : texte.split(u'\n')) ligneADessiner(ligne);
 }
 
 PageSurface::AvanceTexte SurfacePeintre::DessinerEtMesurer(const QString& texte, double x, double y,
@@ -148,10 +197,48 @@ void SurfacePeintre::Lisser(bool lisse) {
     }
 }
 
+// The dots a pen one dot wide with round ends sets on a level rule: coordinates cut to 1/64 of
+// a dot, each end pushed half a dot outwards, every dot whose centre the rule then covers, in
+// the row the rule's height falls in; a rule is first cut to one dot around the picture. An
+// upright rule is the same with the axes swapped.
+bool SurfacePeintre::TraitDroitEnAplat(QPointF a, QPointF b, const QColor& couleur) {
+    if (!surImage || DrawWidth > 1 || couleur.alpha() != 255 || peintre.hasClipping() ||
+        !peintre.transform().isIdentity())
+        return false;
+    if (!std::isfinite(a.x() + a.y() + b.x() + b.y())) return false;
+    const bool niveau = a.y() == b.y();
+    // A slanted rule, or a single point.
+    if (niveau == (a.x() == b.x())) return false;
+    double longueur = peripherique->width(), travers = peripherique->height();
+    if (!niveau) {
+        a = a.transposed();
+        b = b.transposed();
+        std::swap(longueur, travers);
+    }
+    if (a.y() < -1 || a.y() > travers + 1) return true;
+    int debut = static_cast<int>(std::clamp(a.x(), -1.0, longueur + 1) * 64);
+    int fin = static_cast<int>(std::clamp(b.x(), -1.0, longueur + 1) * 64);
+    if (debut > fin) std::swap(debut, fin);
+    if (debut == fin) return true;
+    debut >>= 6;
+    fin = (fin + 64) >> 6;
+    const int rangee = static_cast<int>(a.y() * 64) >> 6;
+    if (debut == fin) return true;
+    peintre.fillRect(
+        niveau ? QRect(debut, rangee, fin - debut, 1) : QRect(rangee, debut, 1, fin - debut),
+        couleur);
+    return true;
+}
+
 void SurfacePeintre::DessinerLigne(double x1, double y1, double x2, double y2,
                                    const QColor& couleur) {
     if (!Actif()) return;
+    // The smoothing state is left as the pen would leave it: the underlines of the texts
+    // drawn next follow it.
     Lisser(x1 != x2 && y1 != y2);
+    if (TraitDroitEnAplat(QPointF(EnPointsX(x1), EnPointsY(y1)),
+                          QPointF(EnPointsX(x2), EnPointsY(y2)), couleur))
+        return;
     peintre.setPen(Crayon(couleur));
     peintre.drawLine(QPointF(EnPointsX(x1), EnPointsY(y1)), QPointF(EnPointsX(x2), EnPointsY(y2)));
 }

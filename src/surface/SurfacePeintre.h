@@ -3,11 +3,15 @@
 // printer (paper or PDF). Twips become device dots through the device's own resolution.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "surface/PageSurface.h"
 
@@ -78,21 +82,44 @@ class SurfacePeintre : public PageSurface {
         bool gras = false, italique = false, souligne = false;
         bool operator==(const EtatPolice&) const = default;
     };
+    // A line of text shaped once in one font: its glyphs placed from the left end of its
+    // baseline, drawn again at each place the line is printed.
+    using LigneFormee = QList<QGlyphRun>;
+    // A font built for the device, with what was measured and shaped in it. Pages go back and
+    // forth between a few fonts (one size per table column, bold headers): each keeps its own
+    // measures rather than losing them at every change.
+    struct PoliceConstruite {
+        EtatPolice etat;
+        QFont police;
+        QFontMetricsF metriques;
+        QHash<QString, double> largeurs;
+        QHash<QString, LigneFormee> formes;
+    };
     EtatPolice EtatCourant() const;
-    // The font of the current state and its metrics on the device, built again only when the
-    // state (or the device) changes: pages measure and print thousands of texts in few fonts.
-    const QFontMetricsF& Metriques();
+    // The font of the current state, found among those already built for the device or built
+    // now.
+    PoliceConstruite& Construite();
+    const QFontMetricsF& Metriques() { return Construite().metriques; }
     // Width in dots of one line of text in the current font, remembered per font.
     double LargeurLigne(const QString& ligne);
     // Sets the current font on the painter unless it holds it already.
     void PreparerPolice();
+    // Draws one line of text with the left end of its baseline at (x, base).
+    void DessinerLigneTexte(const QString& ligne, double x, double base);
+    // On a picture, a level or upright rule of the thinnest pen between two points in dots,
+    // filled as a box of the very dots the pen would set; false: the pen must draw it.
+    bool TraitDroitEnAplat(QPointF a, QPointF b, const QColor& couleur);
 
-    EtatPolice etatPolice;
-    QFont police;
-    std::optional<QFontMetricsF> metriques;
-    QHash<QString, double> largeurs;
-    // The painter holds the current font (false again when it begins or the font changes).
-    bool policePosee = false;
+    std::vector<std::unique_ptr<PoliceConstruite>> polices;
+    PoliceConstruite* courante = nullptr;
+    // The painter holds the font `posee` (none when it begins).
+    const PoliceConstruite* posee = nullptr;
+    // The painter draws on a picture. There, shaping a text costs more than drawing its
+    // glyphs, and a page prints the same digits and short labels hundreds of times: lines are
+    // shaped once per font and their glyphs drawn directly; and the pen walks a rule dot by
+    // dot where a box is filled row by row. A printer keeps plain text drawing, which also
+    // hands the characters to a PDF, and its rules stay lines.
+    bool surImage = false;
 };
 
 // The screen picture: a white image kept between repaints.

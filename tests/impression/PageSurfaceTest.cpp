@@ -1,7 +1,9 @@
 // The page surface: pen rules on the recording back end, twips to dots and the direction of
-// angles on the painter back end.
+// angles on the painter back end; on a picture, texts and rules drawn exactly as the painter's
+// own text drawing and pen draw them.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QSet>
 #include <algorithm>
 #include <numbers>
@@ -141,6 +143,78 @@ TEST(SurfaceImage, LaPoliceSuitChaqueChangementDEtat) {
     grande.Clear();
     grande.Print(u"HHHH"_qs);  // ...and must not be reused for size 30
     EXPECT_GT(hauteurEncre(grande.Image()), 2.5 * hauteurEncre(petite.Image()));
+}
+
+// The picture keeps shaped lines per font and fills straight rules itself: what it draws must
+// be, dot for dot, what the painter draws with its own text drawing and pen, after any font
+// change and for rules on and off the dot grid, reversed or running off the picture.
+TEST(SurfaceImage, TextesEtTraitsCommeLePeintre) {
+    const QSize taille(300, 120);
+    SurfaceImage s(taille, 96);
+    QImage attendue(taille, QImage::Format_ARGB32_Premultiplied);
+    attendue.setDotsPerMeterX(s.Image().dotsPerMeterX());
+    attendue.setDotsPerMeterY(s.Image().dotsPerMeterY());
+    attendue.fill(Qt::white);
+    QPainter peintre(&attendue);
+    peintre.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const auto points = [](double twips) { return twips * 96 / 1440; };
+
+    const struct {
+        QString texte;
+        double x, y, taille;
+        bool gras, souligne;
+    } textes[] = {
+        {u"1 5 6"_qs, 100, 100, 10, false, false},
+        {u"1 5 6"_qs, 1107.5, 100, 10, false, false},  // the same line again, elsewhere
+        {u"  = 38 = 11"_qs, 2203, 413, 10, false, false},
+        {u"1 5 6"_qs, 100, 700, 14, false, false},  // same text, another size
+        {u"Année été"_qs, 1500.3, 700, 14, true, false},
+        {u"1 5 6"_qs, 3000, 700, 10, true, false},  // and bold
+        {u"22"_qs, 100, 1300, 9.5, false, true},
+        {u"ligne\nsuivante"_qs, 2500, 1150, 8, false, false},
+    };
+    for (const auto& t : textes) {
+        s.FontSize = t.taille;
+        s.FontBold = t.gras;
+        s.FontUnderline = t.souligne;
+        s.CurrentX = t.x;
+        s.CurrentY = t.y;
+        s.Print(t.texte);
+        const QFont police = s.Police();
+        const QFontMetricsF fm(police, &attendue);
+        peintre.setFont(police);
+        peintre.setPen(Qt::black);
+        double base = points(t.y) + fm.ascent();
+        for (const QString& ligne : t.texte.split(u'\n')) {
+            peintre.drawText(QPointF(points(t.x), base), ligne);
+            base += fm.height();
+        }
+    }
+
+    QPen crayon(QColor(0, 0, 128), 1);
+    crayon.setCapStyle(Qt::RoundCap);
+    crayon.setJoinStyle(Qt::RoundJoin);
+    peintre.setPen(crayon);
+    const struct {
+        double x1, y1, x2, y2;
+    } traits[] = {
+        {30, 1500, 2000, 1500},   {2000, 1507, 30, 1507},  {16, 1522, 1999, 1522},
+        {4000, 100, 4000, 1700},  {4011, 1700, 4011, 95},  {4022.5, 7, 4022.5, 15},
+        {-300, 1600, 9000, 1600}, {4100, -50, 4100, 3000}, {200, 1750, 200 + 1.0 / 8, 1750},
+        {-500, 1630, -20, 1630},  {4300, 300, 4300, 300},  {4400, 100, 4500, 900},
+    };
+    for (const auto& t : traits) {
+        s.Line(t.x1, t.y1, t.x2, t.y2, QColor(0, 0, 128));
+        peintre.setRenderHint(QPainter::Antialiasing, t.x1 != t.x2 && t.y1 != t.y2);
+        peintre.drawLine(QPointF(points(t.x1), points(t.y1)), QPointF(points(t.x2), points(t.y2)));
+    }
+    peintre.end();
+    const QImage obtenue = s.Image();
+    int differents = 0;
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = 0; x < taille.width(); ++x)
+            if (obtenue.pixel(x, y) != attendue.pixel(x, y)) ++differents;
+    EXPECT_EQ(differents, 0);
 }
 
 }  // namespace
