@@ -172,7 +172,12 @@ bool OuvrirFichierPersonne(Contexte& ctx) {
     if (p.FichierPersonne1.isEmpty()) p.FichierPersonne1 = u"*.num"_qs;
     if (ctx.SecondePersonne && !p.FichierPersonne2.isEmpty()) {
         options.nomInitial = p.DossierPersonne2 + p.FichierPersonne2;
-    } else if (!ctx.SecondePersonne) {
+    } else if (ctx.SecondePersonne) {
+        // No second file yet: the dialog opens among the person files, nothing chosen.
+        const QString dossier =
+            p.DossierPersonne2.isEmpty() ? ctx.dossiers.DossierDonnees : p.DossierPersonne2;
+        if (!dossier.isEmpty()) options.nomInitial = dossier + u"*.num"_qs;
+    } else {
         options.nomInitial = p.DossierPersonne1 + p.FichierPersonne1;
     }
     const auto choisi = ctx.dialogues.ouvrirFichier(options);

@@ -506,9 +506,12 @@ TEST_F(FichiersPersonneTest, OuvrirUnFichier) {
     EXPECT_TRUE(ChargerPersonne1(ctx));
     EXPECT_EQ(ctx.Personnes[0], Fixture(u"dupont.num"_qs));
 
-    // The second person of a union study.
+    // The second person of a union study: without a file of its own the dialog opens among the
+    // person files.
     ctx.SecondePersonne = true;
     ctx.EtudeDemandee = EtudeUnion;
+    EXPECT_FALSE(OuvrirFichierPersonne(ctx));
+    EXPECT_EQ(dialogues.affiches.back().options.nomInitial, Donnees() + u"*.num"_qs);
     ctx.preferences.FichierPersonne2 = u"martin.num"_qs;
     dialogues.fichiers = {base + u"ailleurs/durand.num"_qs};
     EXPECT_TRUE(OuvrirFichierPersonne(ctx));
