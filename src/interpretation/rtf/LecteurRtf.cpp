@@ -1102,8 +1102,14 @@ QString Analyseur::Decoder(QByteArrayView octets, int cp) {
     QStringDecoder* decodeur = Decodeur(cp);
     if (!decodeur) return SansConvertisseur(octets, cp);
     // The bytes given are whole: a lead byte left at their end has lost its trail byte and is
-    // not kept for bytes that come later, in another group or font.
-    QString texte = decodeur->decode(octets);
+    // not kept for bytes that come later, in another group or font. The converter drops such
+    // a byte without a mark, but marks one followed by a byte that cannot trail it: a line
+    // feed, which no page reads as a trail byte, follows the bytes and is taken off again.
+    QByteArray complets;
+    complets.reserve(octets.size() + 1);
+    complets.append(octets).append('\n');
+    QString texte = decodeur->decode(complets);
+    if (texte.endsWith(u'\n')) texte.chop(1);
     if (decodeur->hasError()) {
         // The converter marks what it cannot read with the SUB control character, which no
         // document shows: the replacement character shows that a letter is missing.
@@ -1287,11 +1293,12 @@ QStringDecoder* Analyseur::Decodeur(int cp) {
     auto it = decodeurs_.find(cp);
     if (it == decodeurs_.end()) {
         const QByteArray nom = NomCodePage(cp);
-        it = decodeurs_
-                 .emplace(cp, nom.isEmpty() ? QStringDecoder()
-                                            : QStringDecoder(nom.constData(),
-                                                             QStringDecoder::Flag::Stateless))
-                 .first;
+        // Built where it stays: the ICU converter behind a decoder reports its errors to the
+        // decoder it was made for, and a moved decoder would no longer hear of them.
+        it = nom.isEmpty()
+                 ? decodeurs_.try_emplace(cp).first
+                 : decodeurs_.try_emplace(cp, nom.constData(), QStringDecoder::Flag::Stateless)
+                       .first;
     }
     return it->second.isValid() ? &it->second : nullptr;
 }
