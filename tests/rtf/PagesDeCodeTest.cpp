@@ -63,6 +63,9 @@ TEST(PagesDeCode, RepliSurLaPageDuDocumentPuisWindows1252) {
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 Arial;}}\\f0 \\'e9}", u"й"_qs},
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset99 Arial;}}\\f0 \\'e9}", u"й"_qs},
         {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f7 \\'e9}", u"й"_qs},
+        // Other pages of the document, and one without a converter, read as Windows-1252.
+        {"{\\rtf1\\ansi\\ansicpg866{\\fonttbl{\\f0 Arial;}}\\f0 \\'80\\'a9}", u"Ай"_qs},
+        {"{\\rtf1\\ansi\\ansicpg99999{\\fonttbl{\\f0 Arial;}}\\f0 \\'e9}", u"é"_qs},
         // No page for the document: Windows-1252.
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'e9}", u"é"_qs},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset99 Arial;}}\\f0 \\'e9}", u"é"_qs},

@@ -1292,6 +1292,9 @@ const MotControle* Analyseur::Chercher(QByteArrayView nom) {
 QStringDecoder* Analyseur::Decodeur(int cp) {
     auto it = decodeurs_.find(cp);
     if (it == decodeurs_.end()) {
+        // A document uses a few pages; one that names pages by the thousand does not keep a
+        // decoder for each (they hold no state between two pieces of text).
+        if (decodeurs_.size() >= 32) decodeurs_.clear();
         const QByteArray nom = NomCodePage(cp);
         // Built where it stays: the ICU converter behind a decoder reports its errors to the
         // decoder it was made for, and a moved decoder would no longer hear of them.
