@@ -126,9 +126,14 @@ char16_t CaractereSymbole(uint8_t b, Codage codage) {
     }
 }
 
-// Code page of a font's character set (\fcharset); 0 means the document's own.
+// Code page of a font's character set (\fcharset); 0 means the document's own (\ansicpg),
+// for a font that names no set, the default set (1) or one this reader does not know. The
+// Western set is Windows-1252 whatever the document's code page: a Russian document's Latin
+// fonts keep their accents.
 int CodePageDuJeu(int jeu) {
     switch (jeu) {
+        case 0:
+            return 1252;
         case 77:
             return 10000;
         case 128:
@@ -183,9 +188,38 @@ QByteArray NomCodePage(int cp) {
             return "Big5";
         case 10000:
             return "macintosh";
+        case 65001:
+            return "UTF-8";
         default:
-            return {};
+            // The converter knows the other pages of Windows and DOS by this name (cp866...).
+            return cp > 0 ? "cp" + QByteArray::number(cp) : QByteArray();
     }
+}
+
+// The East-Asian pages write most characters as a lead byte (0x81 and above) and a trail
+// byte (0x40 and above).
+bool EstDoubleOctet(int cp) {
+    return cp == 932 || cp == 936 || cp == 949 || cp == 950;
+}
+
+// Bytes of a code page this Qt has no converter for. None is lost: a single-byte page is read
+// as Windows-1252, which shares its ASCII half and most of its punctuation; in a double-byte
+// page each character beyond ASCII becomes the replacement character, so the reader sees
+// where a letter is missing.
+QString SansConvertisseur(QByteArrayView octets, int cp) {
+    if (!EstDoubleOctet(cp)) return DepuisWindows1252(octets);
+    QString texte;
+    texte.reserve(octets.size());
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+        const auto o = static_cast<uchar>(octets[i]);
+        if (o < 0x80) {
+            texte.append(QChar(o));
+            continue;
+        }
+        texte.append(QChar::ReplacementCharacter);
+        if (i + 1 < octets.size() && static_cast<uchar>(octets[i + 1]) >= 0x40) ++i;
+    }
+    return texte;
 }
 
 enum class Destination : uint8_t { Texte, Fontes, Couleurs, Image };
@@ -237,8 +271,9 @@ struct Etat {
 
 struct Fonte {
     QString nom;
+    QByteArray octetsNom;  // bytes of the name not decoded yet: they are in the font's set
     Famille famille = Famille::Autre;
-    int jeu = 0;
+    int jeu = -1;  // -1: no \fcharset
 };
 
 struct Image {
@@ -373,6 +408,9 @@ class Analyseur {
     // Bytes of the text in the current font.
     void OctetsTexte(QByteArrayView octets);
     QStringDecoder* Decodeur(int cp);
+    QString Decoder(QByteArrayView octets, int cp);
+    // The bytes of the font name being read become characters.
+    void DecoderNomFonte();
     QColor Couleur(int32_t index) const;
     const QTextCharFormat& FormatQt(const FormatCaractere& f);
     const QTextBlockFormat& FormatBloc(const FormatParagraphe& p, bool sautPage);
@@ -925,7 +963,6 @@ void Analyseur::Octets(QByteArrayView octets) {
         octets = octets.sliced(saut);
     }
     if (octets.isEmpty()) return;
-    const auto& table = table1252_;
     switch (E().destination) {
         case Destination::Texte:
             OctetsTexte(octets);
@@ -934,8 +971,8 @@ void Analyseur::Octets(QByteArrayView octets) {
             for (char o : octets) {
                 if (o == ';') {
                     ValiderFonte();
-                } else {
-                    Emettre(table[static_cast<uchar>(o)]);
+                } else if (fonte_.octetsNom.size() < 2 * kNomFonteMax) {
+                    fonte_.octetsNom.append(o);
                 }
             }
             break;
@@ -1008,7 +1045,12 @@ void Analyseur::Octet(uint8_t b) {
             return;
         }
     }
-    if (d == Destination::Texte || d == Destination::Fontes) Emettre(table1252_[b]);
+    if (d == Destination::Fontes) {
+        if (fonte_.octetsNom.size() < 2 * kNomFonteMax)
+            fonte_.octetsNom.append(static_cast<char>(b));
+        return;
+    }
+    if (d == Destination::Texte) Emettre(table1252_[b]);
 }
 
 void Analyseur::Binaire(QByteArrayView octets) {
@@ -1025,6 +1067,7 @@ void Analyseur::Emettre(char16_t c) {
             EmettreTexte(c);
             break;
         case Destination::Fontes:
+            DecoderNomFonte();
             if (fonte_.nom.size() < kNomFonteMax && Accepte(c) && c != u'\t')
                 fonte_.nom.append(QChar(c));
             break;
@@ -1051,14 +1094,32 @@ void Analyseur::PreparerTexte() {
 void Analyseur::ViderOctets() {
     if (octets_.isEmpty()) return;
     const QByteArray octets = std::exchange(octets_, {});
-    QString texte;
-    if (QStringDecoder* decodeur = Decodeur(codePageOctets_)) {
-        texte = decodeur->decode(octets);
+    for (QChar c : Decoder(octets, codePageOctets_)) EmettreTexte(c.unicode());
+}
+
+QString Analyseur::Decoder(QByteArrayView octets, int cp) {
+    if (cp == 1252) return DepuisWindows1252(octets);
+    QStringDecoder* decodeur = Decodeur(cp);
+    if (!decodeur) return SansConvertisseur(octets, cp);
+    // The bytes given are whole: a lead byte left at their end has lost its trail byte and is
+    // not kept for bytes that come later, in another group or font. The converter drops such
+    // a byte without a mark, but marks one followed by a byte that cannot trail it: a line
+    // feed, which no page reads as a trail byte, follows the bytes and is taken off again.
+    QByteArray complets;
+    complets.reserve(octets.size() + 1);
+    complets.append(octets).append('\n');
+    QString texte = decodeur->decode(complets);
+    if (texte.endsWith(u'\n')) texte.chop(1);
+    if (decodeur->hasError()) {
+        // The converter marks what it cannot read with the SUB control character, which no
+        // document shows: the replacement character shows that a letter is missing.
+        texte.replace(QChar(0x1A), QChar::ReplacementCharacter);
         decodeur->resetState();
-    } else {
-        texte = DepuisWindows1252(octets);
     }
-    for (QChar c : texte) EmettreTexte(c.unicode());
+    // Windows-1258 writes Vietnamese tones as combining marks after their letter: composed,
+    // the letters are those typed on a keyboard, which searching the document finds.
+    if (cp == 1258) texte = texte.normalized(QString::NormalizationForm_C);
+    return texte;
 }
 
 void Analyseur::ViderTexte() {
@@ -1104,7 +1165,21 @@ void Analyseur::EcrireParagraphe(const Etat& etat) {
     blocAJour_ = true;
 }
 
+void Analyseur::DecoderNomFonte() {
+    if (fonte_.octetsNom.isEmpty()) return;
+    const QByteArray octets = std::exchange(fonte_.octetsNom, {});
+    // A name is in its font's own set (Japanese fonts have Japanese names); that of a symbol
+    // font is plain ASCII.
+    const int jeu = CodePageDuJeu(fonte_.jeu);
+    const int cp = fonte_.jeu == 2 ? 1252 : jeu != 0 ? jeu : codePage_;
+    for (QChar c : Decoder(octets, cp)) {
+        if (fonte_.nom.size() < kNomFonteMax && Accepte(c.unicode()) && c != u'\t')
+            fonte_.nom.append(c);
+    }
+}
+
 void Analyseur::ValiderFonte() {
+    DecoderNomFonte();
     Fonte f = std::exchange(fonte_, {});
     f.nom = f.nom.trimmed();
     if (f.nom.isEmpty()) return;
@@ -1217,10 +1292,16 @@ const MotControle* Analyseur::Chercher(QByteArrayView nom) {
 QStringDecoder* Analyseur::Decodeur(int cp) {
     auto it = decodeurs_.find(cp);
     if (it == decodeurs_.end()) {
+        // A document uses a few pages; one that names pages by the thousand does not keep a
+        // decoder for each (they hold no state between two pieces of text).
+        if (decodeurs_.size() >= 32) decodeurs_.clear();
         const QByteArray nom = NomCodePage(cp);
-        it = decodeurs_
-                 .emplace(cp, nom.isEmpty() ? QStringDecoder() : QStringDecoder(nom.constData()))
-                 .first;
+        // Built where it stays: the ICU converter behind a decoder reports its errors to the
+        // decoder it was made for, and a moved decoder would no longer hear of them.
+        it = nom.isEmpty()
+                 ? decodeurs_.try_emplace(cp).first
+                 : decodeurs_.try_emplace(cp, nom.constData(), QStringDecoder::Flag::Stateless)
+                       .first;
     }
     return it->second.isValid() ? &it->second : nullptr;
 }

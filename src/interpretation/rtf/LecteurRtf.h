@@ -1,8 +1,9 @@
 #pragma once
 // Reading RTF into a QTextDocument. Interpretation and course texts are RTF written by old
-// Windows word processors: Windows-1252 text, a font table, a colour table, character and
-// paragraph formatting, pictures. Whatever the bytes, reading ends, in time proportional to
-// their length and with bounded memory: broken or hostile files only lose what cannot be read.
+// Windows word processors: text in Windows-1252 or in the code page of each font's character
+// set, a font table, a colour table, character and paragraph formatting, pictures. Whatever the
+// bytes, reading ends, in time proportional to their length and with bounded memory: broken or
+// hostile files only lose what cannot be read.
 #include <QByteArrayView>
 #include <QString>
 
