@@ -447,15 +447,15 @@ TEST(Requetes, Relations) {
 }
 
 TEST(Requetes, EtatsDuTitre) {
-    EXPECT_EQ(EtatTitreEtude(EtudePersonnalite), TitreNatal);
-    EXPECT_EQ(EtatTitreEtude(EtudeCycliques), TitreNatal);
-    EXPECT_EQ(EtatTitreEtude(EtudeAnnee), TitrePrevision);
-    EXPECT_EQ(EtatTitreEtude(EtudeJour), TitrePrevision);
-    EXPECT_EQ(EtatTitreEtude(EtudeEntente), TitreComparaison);
+    EXPECT_EQ(EtatTitreEtude(TextesPersonnalite), TitreNatal);
+    EXPECT_EQ(EtatTitreEtude(TextesCycliques), TitreNatal);
+    EXPECT_EQ(EtatTitreEtude(TextesAnnee), TitrePrevision);
+    EXPECT_EQ(EtatTitreEtude(TextesJour), TitrePrevision);
+    EXPECT_EQ(EtatTitreEtude(TextesEntente), TitreComparaison);
     EXPECT_EQ(EtatTitreEtude(6), TitreAucun);
-    EXPECT_TRUE(EtudesCompatibles(EtudeMois, EtudeAnnee));
-    EXPECT_FALSE(EtudesCompatibles(EtudeCycliques, EtudeAnnee));
-    EXPECT_FALSE(EtudesCompatibles(EtudeEntente, -1));
+    EXPECT_TRUE(EtudesCompatibles(TextesMois, TextesAnnee));
+    EXPECT_FALSE(EtudesCompatibles(TextesCycliques, TextesAnnee));
+    EXPECT_FALSE(EtudesCompatibles(TextesEntente, -1));
     EXPECT_EQ(EtatTitreSecondeMethode({true, false, false, false, false, false}), TitreNatal);
     EXPECT_EQ(EtatTitreSecondeMethode({false, false, true, false, false, false}), TitrePrevision);
     EXPECT_EQ(EtatTitreSecondeMethode({true, false, true, false, false, false}),

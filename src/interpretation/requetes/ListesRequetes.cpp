@@ -117,7 +117,7 @@ void AjouterCle(ListesRequetes& l, int liste, const QString& cle, const QString&
 }
 
 void ClesPersonnalite(ListesRequetes& l, const Person& p) {
-    const Ajout ajout{l, EtudePersonnalite};
+    const Ajout ajout{l, TextesPersonnalite};
     const QString& M = l.marqueParagraphe;
     const NombresCles n = CalculerNombresCles(p);
     const BilanNom& b = n.bilan;
@@ -186,7 +186,7 @@ void ClesPersonnalite(ListesRequetes& l, const Person& p) {
 }
 
 void ClesCycliques(ListesRequetes& l, const Person& p) {
-    const Ajout ajout{l, EtudeCycliques};
+    const Ajout ajout{l, TextesCycliques};
     const QString& M = l.marqueParagraphe;
     const NombresCles n = CalculerNombresCles(p);
     const int D = p.JourNaissance, Mo = p.MoisNaissance, Y = p.AnneeNaissance;
@@ -267,7 +267,7 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
             u"L'année d'Etude est trop éloignée de l'Année de naissance\r Modifiez l'année d'Etude"_qs);
         return;
     }
-    const Ajout ajout{l, EtudeAnnee};
+    const Ajout ajout{l, TextesAnnee};
     const QString& M = l.marqueParagraphe;
     const NombresCles n = CalculerNombresCles(p);
     const int c3 = DefisDate(p)[2];
@@ -318,7 +318,7 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
 }
 
 void ClesMois(ListesRequetes& l, const Person& p) {
-    const Ajout ajout{l, EtudeMois};
+    const Ajout ajout{l, TextesMois};
     const QString& M = l.marqueParagraphe;
     const int Mp = p.MoisPrevision, Yp = p.AnneePrevision;
     const int ap = AnneePersonnelleReduite(p, Yp);
@@ -331,7 +331,7 @@ void ClesMois(ListesRequetes& l, const Person& p) {
 }
 
 void ClesJour(ListesRequetes& l, const Person& p) {
-    const Ajout ajout{l, EtudeJour};
+    const Ajout ajout{l, TextesJour};
     const QString& M = l.marqueParagraphe;
     const int Dp = p.JourPrevision, Mp = p.MoisPrevision, Yp = p.AnneePrevision;
     const int ap = AnneePersonnelleReduite(p, Yp);
@@ -346,7 +346,7 @@ void ClesJour(ListesRequetes& l, const Person& p) {
 }
 
 void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
-    const Ajout ajout{l, EtudeEntente};
+    const Ajout ajout{l, TextesEntente};
     const QString& M = l.marqueParagraphe;
     const int Dp = p1.JourPrevision, Mp = p1.MoisPrevision, Yp = p1.AnneePrevision;
     const int nS = NumeroJour(Dp, Mp, Yp);
@@ -501,14 +501,14 @@ QString RelationVie(int a, int b) {
 
 int EtatTitreEtude(int etude) {
     switch (etude) {
-        case EtudePersonnalite:
-        case EtudeCycliques:
+        case TextesPersonnalite:
+        case TextesCycliques:
             return TitreNatal;
-        case EtudeAnnee:
-        case EtudeMois:
-        case EtudeJour:
+        case TextesAnnee:
+        case TextesMois:
+        case TextesJour:
             return TitrePrevision;
-        case EtudeEntente:
+        case TextesEntente:
             return TitreComparaison;
         default:
             return TitreAucun;
@@ -578,19 +578,19 @@ ListesRequetes ConstruireListes(const std::array<bool, NombreListes>& etudes,
             AjouterCle(l, precedente, u"SEP"_qs + l.marqueParagraphe, l.fichierTextes);
         l.etatTitre = EtatTitreEtude(courante);
         switch (courante) {
-            case EtudePersonnalite:
+            case TextesPersonnalite:
                 ClesPersonnalite(l, personnes[0]);
                 break;
-            case EtudeCycliques:
+            case TextesCycliques:
                 ClesCycliques(l, personnes[0]);
                 break;
-            case EtudeAnnee:
+            case TextesAnnee:
                 ClesAnnee(l, personnes[0]);
                 break;
-            case EtudeMois:
+            case TextesMois:
                 ClesMois(l, personnes[0]);
                 break;
-            case EtudeJour:
+            case TextesJour:
                 ClesJour(l, personnes[0]);
                 break;
             default:

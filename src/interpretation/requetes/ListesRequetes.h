@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "persons/Contexte.h"
 #include "persons/Preferences.h"
 #include "persons/fiche/Person.h"
 
@@ -18,14 +19,14 @@ namespace zel {
 constexpr int NombreListes = 6;        // one per study, numbered like the window's check boxes
 constexpr int RequetesParListe = 100;  // requests past this are dropped
 
-// Studies of the first method, by check box index.
-enum Etude : int {
-    EtudePersonnalite = 0,
-    EtudeCycliques = 1,
-    EtudeAnnee = 2,
-    EtudeMois = 3,
-    EtudeJour = 4,
-    EtudeEntente = 5,
+// Studies of the first method's interpretation document, by check box index.
+enum EtudeTextes : int {
+    TextesPersonnalite = 0,
+    TextesCycliques = 1,
+    TextesAnnee = 2,
+    TextesMois = 3,
+    TextesJour = 4,
+    TextesEntente = 5,
 };
 
 // Which title section heads the document.
@@ -36,8 +37,6 @@ enum EtatTitre : int {
     TitreComparaison = 2,
     TitreNatalPrevision = 3,  // second method only
 };
-
-enum Methode : int { PremiereMethode = 0, SecondeMethode = 1 };
 
 // One section request: the text file and the request text (key, "<CR>" tokens, pairs).
 struct Requete {
