@@ -285,26 +285,26 @@ bool Numero1::PersonneDefinie() {
     return false;
 }
 
-// The pages of one study: the target is the screen, then the page.
-void Numero1::PageNaissance() {
+// The pages of one study: the target is the screen, then the page; the study is the page's
+// own once it is drawn.
+bool Numero1::PageEcran(GenrePage genre) {
     ctx.SortieCourante = SortieEcran;
-    if (!DessinerPage(GenrePage::Naissance)) return;
-    ctx.EtudeDemandee = EtudeNaissance;
+    if (!DessinerPage(genre)) return false;
+    ctx.EtudeDemandee = static_cast<int16_t>(genre);
     ActiverMenusPage(true);
+    return true;
+}
+
+void Numero1::PageNaissance() {
+    PageEcran(GenrePage::Naissance);
 }
 
 void Numero1::PageAnnee() {
-    ctx.SortieCourante = SortieEcran;
-    if (!DessinerPage(GenrePage::Annee)) return;
-    ctx.EtudeDemandee = EtudeAnnee;
-    ActiverMenusPage(true);
+    PageEcran(GenrePage::Annee);
 }
 
 void Numero1::PageMoisJours() {
-    ctx.SortieCourante = SortieEcran;
-    if (!DessinerPage(GenrePage::MoisJours)) return;
-    ctx.EtudeDemandee = EtudeMoisJours;
-    ActiverMenusPage(true);
+    PageEcran(GenrePage::MoisJours);
 }
 
 void Numero1::AnneeSuivante() {
@@ -337,22 +337,20 @@ void Numero1::MoisPrecedent() {
     PageMoisJours();
 }
 
-void Numero1::CyclesLettres() {
+void Numero1::PagePlusieursAnnees(GenrePage genre) {
     if (!PersonneDefinie()) return;
-    ctx.EtudeDemandee = EtudeCyclesLettres;
+    ctx.EtudeDemandee = static_cast<int16_t>(genre);
     AfficherPassage(ctx, this);
     if (ctx.Annule) return;
-    ctx.SortieCourante = SortieEcran;
-    if (DessinerPage(GenrePage::CyclesLettres)) ActiverMenusPage(true);
+    PageEcran(genre);
+}
+
+void Numero1::CyclesLettres() {
+    PagePlusieursAnnees(GenrePage::CyclesLettres);
 }
 
 void Numero1::EtudeParAnnee() {
-    if (!PersonneDefinie()) return;
-    ctx.EtudeDemandee = EtudeAnneeParAnnee;
-    AfficherPassage(ctx, this);
-    if (ctx.Annule) return;
-    ctx.SortieCourante = SortieEcran;
-    if (DessinerPage(GenrePage::AnneeParAnnee)) ActiverMenusPage(true);
+    PagePlusieursAnnees(GenrePage::AnneeParAnnee);
 }
 
 void Numero1::Union() {
@@ -371,10 +369,7 @@ void Numero1::Union() {
     ctx.NouvellePersonne = !lue;
     SaisirPersonne(ctx, this);
     ctx.SecondePersonne = false;
-    if (!ctx.Annule) {
-        ctx.SortieCourante = SortieEcran;
-        if (DessinerPage(GenrePage::Union)) ActiverMenusPage(true);
-    }
+    if (!ctx.Annule) PageEcran(GenrePage::Union);
     EcrirePreferencesEtSignaler(ctx);
 }
 

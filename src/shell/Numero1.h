@@ -84,6 +84,10 @@ class Numero1 : public QMainWindow {
     void SuivreMarquesCalcul();
     // Draws that page on the current target; false when it was not drawn.
     bool DessinerPage(GenrePage genre);
+    // That page on the screen, as the page commands draw it; false when it was not drawn.
+    bool PageEcran(GenrePage genre);
+    // Letter cycles or year by year: the range of years asked for first.
+    void PagePlusieursAnnees(GenrePage genre);
     bool PersonneDefinie();
     // The page picture's size for the window as it is now.
     QSize TaillePicture(bool accueil) const;
