@@ -13,6 +13,7 @@
 #include "core/Reductions.h"
 #include "core/Transits.h"
 #include "services/Dates.h"
+#include "services/Encodage1252.h"
 
 namespace zel {
 namespace {
@@ -385,7 +386,7 @@ void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
         debut = DateEnLettres(bornes[k]);
         fin = bornes[k + 1] == FinDeLaVie ? u"(fin de la vie)"_qs : DateEnLettres(bornes[k + 1]);
     }
-    const QString prenom1 = p1.nom(1), prenom2 = p2.nom(1);
+    const QString prenom1 = ValeurRtf(p1.nom(1)), prenom2 = ValeurRtf(p2.nom(1));
 
     struct Ligne {
         QString code;
@@ -542,6 +543,36 @@ QString CleTitre(int etat) {
     }
 }
 
+QString ValeurRtf(const QString& valeur) {
+    QString r;
+    r.reserve(valeur.size());
+    for (const QChar c : valeur) {
+        switch (c.unicode()) {
+            case u'\\':
+            case u'{':
+            case u'}':
+                r += u'\\';
+                r += c;
+                break;
+            case u'|':
+                r += u"\\'7c"_qs;
+                break;
+            case u'<':
+                r += u"\\'3c"_qs;
+                break;
+            default:
+                if (RepresentableEnWindows1252(c)) {
+                    r += c;
+                } else {
+                    // RTF's Unicode escape, a signed 16-bit number, and "?" for readers
+                    // that do not know it.
+                    r += u"\\u"_qs + QString::number(static_cast<qint16>(c.unicode())) + u'?';
+                }
+        }
+    }
+    return r;
+}
+
 QString RequeteTitre(int etat, const Person& p0, const Person& p1, QDate aujourdhui) {
     const QLocale francais(QLocale::French, QLocale::France);
     QString genre;
@@ -549,8 +580,8 @@ QString RequeteTitre(int etat, const Person& p0, const Person& p1, QDate aujourd
     if (p0.TypeSaisie == SaisieMorale) genre = u"Société"_qs;
     QString requete = CleTitre(etat) + u"|LE|le "_qs +
                       francais.toString(aujourdhui, QLocale::LongFormat) + u"|AA|"_qs + genre +
-                      u"|T1|"_qs + NomPersonne(0, p0) + u"|T2|"_qs;
-    if (etat == TitreComparaison) requete += NomPersonne(0, p1);
+                      u"|T1|"_qs + ValeurRtf(NomPersonne(0, p0)) + u"|T2|"_qs;
+    if (etat == TitreComparaison) requete += ValeurRtf(NomPersonne(0, p1));
     requete += u"|NE|"_qs;
     if (etat != TitreComparaison) {
         requete += u"né(e) le "_qs + Nombre(p0.JourNaissance) + u' ' + NomMois(p0.MoisNaissance) +

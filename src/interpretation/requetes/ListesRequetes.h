@@ -92,6 +92,11 @@ bool EtudesCompatibles(int etude1, int etude2);
 int EtatTitreSecondeMethode(const std::array<bool, NombreListes>& etudes);
 // The key of the title section: "NATAL", "PREVISION", "COMPAR", "NATALPREV" or empty.
 QString CleTitre(int etat);
+// A name as it may stand in a request and in the RTF it fills: the characters that RTF or the
+// request grammar would read as their own ("\\", "{", "}", "|", the "<" of "<CR>") and those
+// Windows-1252 cannot hold are written as RTF escapes, so that a typed name never changes the
+// document's structure.
+QString ValeurRtf(const QString& valeur);
 // The title request with its pairs, for the persons and the day the document is made.
 QString RequeteTitre(int etat, const Person& premiere, const Person& seconde, QDate aujourdhui);
 

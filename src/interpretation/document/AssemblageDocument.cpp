@@ -1,0 +1,88 @@
+#include "interpretation/document/AssemblageDocument.h"
+
+#include <QDir>
+
+#include "services/Encodage1252.h"
+#include "services/FichierEntier.h"
+
+namespace zel {
+
+namespace {
+
+void Ligne(QString& document, const QString& piece) {
+    document += piece;
+    document += u"\r\n"_qs;
+}
+
+}  // namespace
+
+QList<RequeteNumerotee> RequetesExtraites(const ListesRequetes& listes) {
+    QList<RequeteNumerotee> r;
+    for (int i = 0; i < NombreListes; ++i) {
+        for (const Requete& q : listes.listes[static_cast<size_t>(i)]) {
+            if (!q.cle.trimmed().isEmpty()) r.append({i, q});
+        }
+    }
+    return r;
+}
+
+DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
+                                   const ListesRequetes& listes, const QString& requeteTitre,
+                                   const SuiviDocument& suivi, bool verificationTextes) {
+    DocumentAssemble d;
+    const OptionsSection corps{.verificationTextes = verificationTextes};
+    Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, u"INTRO"_qs,
+                                   {.avecEntete = true, .verificationTextes = verificationTextes}));
+    Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, requeteTitre, corps));
+
+    const int total = listes.nombreRequetes;
+    int n = 0;
+    for (const QList<Requete>& liste : listes.listes) {
+        for (const Requete& q : liste) {
+            if (suivi.abandon && suivi.abandon()) {
+                d.abandonne = true;
+                break;
+            }
+            ++n;
+            if (suivi.legende) suivi.legende(u"Interprétation"_qs);
+            if (suivi.barre) suivi.barre(total > 0 ? (n - 1.0) / total * 0.8 + 0.15 : 0.0);
+            if (q.cle.trimmed().isEmpty()) continue;
+            Ligne(d.texte, ExtraireSection(index, dossier, q.fichier, q.cle, corps));
+            ++d.requetesEcrites;
+        }
+        if (d.abandonne) break;
+    }
+    // Stopped or not, the document is closed so that it reads as a whole.
+    Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, u"END"_qs,
+                                   {.avecFin = true, .verificationTextes = verificationTextes}));
+    if (suivi.barre) suivi.barre(1.0);
+    return d;
+}
+
+QByteArray OctetsDocument(const QString& texte) {
+    bool simple = true;
+    for (const QChar c : texte) {
+        if (!RepresentableEnWindows1252(c)) {
+            simple = false;
+            break;
+        }
+    }
+    if (simple) return VersWindows1252(texte);
+    QString echappe;
+    echappe.reserve(texte.size() + 64);
+    for (const QChar c : texte) {
+        if (RepresentableEnWindows1252(c)) {
+            echappe += c;
+        } else {
+            echappe += u"\\u"_qs + QString::number(static_cast<qint16>(c.unicode())) + u'?';
+        }
+    }
+    return VersWindows1252(echappe);
+}
+
+QString EcrireDocumentTemporaire(const QString& dossierLocal, const QByteArray& octets) {
+    return EcrireFichierEntier(QDir(dossierLocal).filePath(NomDocumentTemporaire.toString()),
+                               octets);
+}
+
+}  // namespace zel
