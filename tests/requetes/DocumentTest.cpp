@@ -45,11 +45,11 @@ TEST(AssemblageDocument, TeteIntroTitreSectionsEtFinDansLOrdre) {
     const QString titre = RequeteTitre(TitreNatal, jean, Person{}, QDate(2026, 12, 13));
     QList<double> barres;
     QStringList legendes;
-    const DocumentAssemble d = AssemblerDocument(
-        index, Dossier, Listes(), titre,
-        {.legende = [&](const QString& l) { legendes.append(l); },
-         .barre = [&](double f) { barres.append(f); },
-         .abandon = {}});
+    const DocumentAssemble d =
+        AssemblerDocument(index, Dossier, Listes(), titre,
+                          {.legende = [&](const QString& l) { legendes.append(l); },
+                           .barre = [&](double f) { barres.append(f); },
+                           .abandon = {}});
 
     EXPECT_EQ(d.requetesEcrites, 3);
     EXPECT_FALSE(d.abandonne);
@@ -83,8 +83,9 @@ TEST(AssemblageDocument, TeteIntroTitreSectionsEtFinDansLOrdre) {
 TEST(AssemblageDocument, LAbandonFermeQuandMemeLeDocument) {
     IndexSections index;
     int demandes = 0;
-    const DocumentAssemble d = AssemblerDocument(
-        index, Dossier, Listes(), u"NATAL"_qs, {.legende = {}, .barre = {}, .abandon = [&] { return ++demandes > 1; }});
+    const DocumentAssemble d =
+        AssemblerDocument(index, Dossier, Listes(), u"NATAL"_qs,
+                          {.legende = {}, .barre = {}, .abandon = [&] { return ++demandes > 1; }});
     EXPECT_TRUE(d.abandonne);
     EXPECT_EQ(d.requetesEcrites, 1);
     EXPECT_TRUE(d.texte.contains(u"Expression 5."_qs));

@@ -21,9 +21,9 @@ struct SuiviDocument {
 };
 
 struct DocumentAssemble {
-    QString texte;              // the lines of the document, CR LF after each
-    int requetesEcrites = 0;    // list requests extracted
-    bool abandonne = false;     // stopped by the user: the document is shorter but whole
+    QString texte;            // the lines of the document, CR LF after each
+    int requetesEcrites = 0;  // list requests extracted
+    bool abandonne = false;   // stopped by the user: the document is shorter but whole
 };
 
 // `dossier` is the folder the text files are read in (a relative file name of a request is

@@ -1,5 +1,7 @@
 #include "interpretation/rtf/LecteurRtf.h"
 
+#include "interpretation/rtf/EchelleDocument.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QFile>

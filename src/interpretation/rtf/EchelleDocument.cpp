@@ -1,0 +1,93 @@
+#include "interpretation/rtf/EchelleDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include "interpretation/rtf/UnitesRtf.h"
+
+namespace zel {
+
+void MettreALEchelle(QTextDocument& document, double facteur) {
+    if (facteur == 1.0) return;
+    const bool annulation = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    const bool modifie = document.isModified();
+    QTextCursor curseur(&document);
+    curseur.beginEditBlock();
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        QTextBlockFormat f = bloc.blockFormat();
+        bool change = false;
+        auto echelle = [&](auto lire, auto ecrire) {
+            const double v = (f.*lire)();
+            if (v != 0) {
+                (f.*ecrire)(v * facteur);
+                change = true;
+            }
+        };
+        echelle(&QTextBlockFormat::leftMargin, &QTextBlockFormat::setLeftMargin);
+        echelle(&QTextBlockFormat::rightMargin, &QTextBlockFormat::setRightMargin);
+        echelle(&QTextBlockFormat::topMargin, &QTextBlockFormat::setTopMargin);
+        echelle(&QTextBlockFormat::bottomMargin, &QTextBlockFormat::setBottomMargin);
+        echelle(&QTextBlockFormat::textIndent, &QTextBlockFormat::setTextIndent);
+        QList<QTextOption::Tab> tabs = f.tabPositions();
+        if (!tabs.isEmpty()) {
+            for (QTextOption::Tab& t : tabs) t.position *= facteur;
+            f.setTabPositions(tabs);
+            change = true;
+        }
+        const int genre = f.lineHeightType();
+        if (genre == QTextBlockFormat::MinimumHeight || genre == QTextBlockFormat::FixedHeight) {
+            f.setLineHeight(f.lineHeight() * facteur, genre);
+            change = true;
+        }
+        if (change) {
+            curseur.setPosition(bloc.position());
+            curseur.setBlockFormat(f);
+        }
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            if (image.width() > 0) image.setWidth(image.width() * facteur);
+            if (image.height() > 0) image.setHeight(image.height() * facteur);
+            curseur.setPosition(fragment.position());
+            curseur.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            curseur.setCharFormat(image);
+        }
+    }
+    curseur.endEditBlock();
+    document.setModified(modifie);
+    document.setUndoRedoEnabled(annulation);
+}
+
+double PointsParPouceEcran() {
+    if (qGuiApp) {
+        if (const QScreen* ecran = QGuiApplication::primaryScreen())
+            return ecran->logicalDotsPerInchY();
+    }
+    return 96.0;
+}
+
+void PreparerPourEcran(QTextDocument& document, double pointsParPouce) {
+    MettreALEchelle(document, pointsParPouce / rtf::TwipsParPouce);
+    // Without a device of its own the layout measures against the screen.
+    QAbstractTextDocumentLayout* mise = document.documentLayout();
+    if (mise->paintDevice()) mise->setPaintDevice(nullptr);
+    document.markContentsDirty(0, document.characterCount());
+}
+
+std::unique_ptr<QTextDocument> CopieEnTwips(const QTextDocument& ecran, double pointsParPouce) {
+    std::unique_ptr<QTextDocument> copie(ecran.clone());
+    copie->setUndoRedoEnabled(false);
+    MettreALEchelle(*copie, rtf::TwipsParPouce / pointsParPouce);
+    MesurerEnTwips(copie.get());
+    return copie;
+}
+
+}  // namespace zel
