@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "Commande.h"
+#include "LecturePersonne.h"
 #include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
@@ -159,20 +160,6 @@ std::optional<int> PlageDemandee(const QString& genre, const Options& options, P
     return std::nullopt;
 }
 
-// A person file read whole, or the reason in French why it could not be.
-std::optional<Person> LirePersonne(const QString& chemin) {
-    Person personne;
-    QString erreur;
-    if (LireFichierPersonne(chemin, personne, &erreur)) return personne;
-    if (erreur.isEmpty()) {
-        erreur = QFileInfo(chemin).exists()
-                     ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
-                     : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
-    }
-    Echec(erreur);
-    return std::nullopt;
-}
-
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
     const QString raison = EcrireFichierEntier(sortie, octets);
     if (!raison.isEmpty()) {
@@ -229,11 +216,11 @@ int Executer(const QStringList& arguments) {
     const QString sortie = png ? options[u"--png"_qs] : options[u"--pdf"_qs];
     if (sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier de sortie est vide."_qs);
 
-    const std::optional<Person> lue = LirePersonne(options[u"--personne"_qs]);
+    const std::optional<Person> lue = LirePersonne(u"page"_qs, options[u"--personne"_qs]);
     if (!lue) return 1;
     Person personne = *lue;
     std::optional<Person> seconde = Person();
-    if (donnee(u"--seconde"_qs)) seconde = LirePersonne(options[u"--seconde"_qs]);
+    if (donnee(u"--seconde"_qs)) seconde = LirePersonne(u"page"_qs, options[u"--seconde"_qs]);
     if (!seconde) return 1;
     if (connu->second.plageAnnees) {
         if (const auto statut = PlageDemandee(genre, options, personne)) return *statut;

@@ -16,6 +16,21 @@ void Ligne(QString& document, const QString& piece) {
 
 }  // namespace
 
+QString MessageInterpretationSociete(bool premiere, bool seconde) {
+    QString m =
+        u"L'Interprétation n'existe que pour la saisie simplifiée. Elle n'existe pas pour les "
+        u"sociétés ou les personnes morales. Utiliser le menu Fichier pour introduire les données "
+        u"d'une personne physique. Dans le menu 'Fichier'"_qs;
+    if (premiere) m += u" Modifiez 'Nouveau 1er ou 'Ouvrir 1er'."_qs;
+    if (seconde) m += u" Modifiez 'Nouveau 2me' ou 'Ouvrir 2me')."_qs;
+    return m;
+}
+
+QString TitreInterpretation(int methode) {
+    return methode == SecondeMethode ? u"Interprétation numérologique Odile Corlande"_qs
+                                     : u"Interprétation numérologique Luc-Henri Vantreau"_qs;
+}
+
 QList<RequeteNumerotee> RequetesExtraites(const ListesRequetes& listes) {
     QList<RequeteNumerotee> r;
     for (int i = 0; i < NombreListes; ++i) {

@@ -33,6 +33,13 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
                                    const SuiviDocument& suivi = {},
                                    bool verificationTextes = false);
 
+// What the interpretation window shows instead of a document when the first or the second
+// person is a company: there is no interpretation for them.
+QString MessageInterpretationSociete(bool premiere, bool seconde);
+
+// The interpretation window's caption, which also titles the printed pages.
+QString TitreInterpretation(int methode);
+
 // The requests that the assembly extracts, in order: those whose text is not blank.
 struct RequeteNumerotee {
     int liste = 0;

@@ -1,0 +1,23 @@
+#include "LecturePersonne.h"
+
+#include <QFileInfo>
+
+#include "Commande.h"
+#include "persons/FichiersPersonne.h"
+
+namespace zel::cli {
+
+std::optional<Person> LirePersonne(const QString& commande, const QString& chemin) {
+    Person personne;
+    QString erreur;
+    if (LireFichierPersonne(chemin, personne, &erreur)) return personne;
+    if (erreur.isEmpty()) {
+        erreur = QFileInfo(chemin).exists()
+                     ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
+                     : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
+    }
+    EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + erreur + u'\n');
+    return std::nullopt;
+}
+
+}  // namespace zel::cli
