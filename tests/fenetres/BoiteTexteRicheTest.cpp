@@ -23,6 +23,9 @@ const QByteArray Texte =
 
 TEST_F(BoiteTexteRicheTest, LesLongueursSontEnPixelsALEcranEtEnTwipsAuRetour) {
     BoiteTexteRiche boite;
+    // Loaded twice: the box's own first document and the one it was given are both replaced.
+    ASSERT_FALSE(boite.chargerRtf("pas du RTF"));
+    ASSERT_TRUE(boite.chargerRtf("{\\rtf1 Premier.\\par}"));
     ASSERT_TRUE(boite.chargerRtf(Texte));
     const double ppp = PointsParPouceEcran();
     const QTextBlockFormat ecran = boite.document()->begin().blockFormat();

@@ -21,8 +21,8 @@ Resultat Texte(const QStringList& arguments) {
 }
 
 TEST(ZelnumTexte, RequetesUneParLigneDansLOrdreDeLecture) {
-    const Resultat r = Texte({u"--personne"_qs, Dupont, u"--etudes"_qs, u"1,0"_qs,
-                              u"--requetes"_qs});
+    const Resultat r =
+        Texte({u"--personne"_qs, Dupont, u"--etudes"_qs, u"1,0"_qs, u"--requetes"_qs});
     ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
     const QStringList lignes = QString::fromUtf8(r.sortie).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(lignes.size(), 30);
@@ -33,8 +33,8 @@ TEST(ZelnumTexte, RequetesUneParLigneDansLOrdreDeLecture) {
     EXPECT_TRUE(lignes[sep + 1].startsWith(u"1\tNumero.Rtf\tCYC VIE C1|"_qs));
     EXPECT_TRUE(lignes.last().startsWith(u"1\t"_qs));
 
-    const Resultat courte = Texte({u"--personne"_qs, Dupont, u"--etudes"_qs, u"0"_qs,
-                                   u"--courte"_qs, u"--requetes"_qs});
+    const Resultat courte = Texte(
+        {u"--personne"_qs, Dupont, u"--etudes"_qs, u"0"_qs, u"--courte"_qs, u"--requetes"_qs});
     ASSERT_EQ(courte.statut, 0);
     EXPECT_TRUE(courte.sortie.startsWith("0\tTextes.Rtf\tEXP INTRO|"));
     EXPECT_FALSE(courte.sortie.contains("<CR>"));  // the short texts have no extra marks

@@ -73,11 +73,10 @@ std::variant<Etudes, int> LireEtudes(const QString& texte) {
 }
 
 int Executer(const QStringList& arguments) {
-    const auto lus = LireArguments(
-        Nom, arguments,
-        {.options = {u"--personne"_qs, u"--seconde"_qs, u"--etudes"_qs, u"--textes"_qs,
-                     u"--rtf"_qs, u"--pdf"_qs},
-         .drapeaux = {u"--courte"_qs, u"--requetes"_qs}});
+    const auto lus = LireArguments(Nom, arguments,
+                                   {.options = {u"--personne"_qs, u"--seconde"_qs, u"--etudes"_qs,
+                                                u"--textes"_qs, u"--rtf"_qs, u"--pdf"_qs},
+                                    .drapeaux = {u"--courte"_qs, u"--requetes"_qs}});
     if (!lus) return 2;
     const auto donne = [&lus](const QString& o) { return lus->donne(o); };
     const auto option = [&lus](const QString& o) { return lus->options.at(o); };
@@ -123,20 +122,18 @@ int Executer(const QStringList& arguments) {
         return Echec(MessageInterpretationSociete(true, false));
     for (size_t i = 0; i < (entente ? 2u : 1u); ++i) {
         if (NomPersonne(0, personnes[i]).trimmed().isEmpty()) {
-            return Echec(u"le fichier « "_qs +
-                         option(i == 0 ? u"--personne"_qs : u"--seconde"_qs) +
+            return Echec(u"le fichier « "_qs + option(i == 0 ? u"--personne"_qs : u"--seconde"_qs) +
                          u" » ne donne pas le nom de la personne."_qs);
         }
     }
 
-    const QString dossier =
-        donne(u"--textes"_qs) ? QDir(option(u"--textes"_qs)).absolutePath()
-                              : DossierDonneesProgramme(QCoreApplication::applicationDirPath());
+    const QString dossier = donne(u"--textes"_qs)
+                                ? QDir(option(u"--textes"_qs)).absolutePath()
+                                : DossierDonneesProgramme(QCoreApplication::applicationDirPath());
     if (!QFileInfo(dossier).isDir())
         return Echec(u"le dossier des textes « "_qs + dossier + u" » n'existe pas."_qs);
 
-    const ListesRequetes listes =
-        ConstruireListes(e.cochees, personnes, donne(u"--courte"_qs));
+    const ListesRequetes listes = ConstruireListes(e.cochees, personnes, donne(u"--courte"_qs));
     for (const QString& m : listes.messages) EcrireErreur(u"zelnum texte : "_qs + m + u'\n');
 
     if (donne(u"--requetes"_qs)) {

@@ -33,10 +33,13 @@ bool BoiteTexteRiche::chargerFichier(const QString& chemin, QString* erreur) {
 
 void BoiteTexteRiche::installer(std::unique_ptr<QTextDocument> document) {
     PreparerPourEcran(*document);
+    // The box's first document belongs to its text control, which deletes it on the change;
+    // the ones given since belong to the box.
     QTextDocument* ancien = this->document();
+    const bool aLaBoite = ancien && ancien->parent() == this;
     document->setParent(this);
     setDocument(document.release());
-    if (ancien && ancien->parent() == this) delete ancien;
+    if (aLaBoite) delete ancien;
     moveCursor(QTextCursor::Start);
 }
 
