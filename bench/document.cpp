@@ -58,10 +58,13 @@ Person Personne(const QString& prenom, const QString& nom, int j, int m, int a) 
 
 // A text of a few paragraphs with bold, italic and coloured runs, as the authors write them.
 QByteArray Paragraphes(QRandomGenerator& alea, int nombre) {
-    static const char* const mots[] = {
-        "le",  "nombre", "d'expression", "indique", "une",      "personnalit\\'e9", "curieuse",
-        "et",  "ouverte", "aux",         "\\'e9changes", "qui", "recherche", "l'harmonie",
-        "dans", "ses",   "relations",    "avec",    "autrui",   "\\'e0",  "cr\\'e9ativit\\'e9"};
+    static const char* const mots[] = {"le",        "nombre",       "d'expression",
+                                       "indique",   "une",          "personnalit\\'e9",
+                                       "curieuse",  "et",           "ouverte",
+                                       "aux",       "\\'e9changes", "qui",
+                                       "recherche", "l'harmonie",   "dans",
+                                       "ses",       "relations",    "avec",
+                                       "autrui",    "\\'e0",        "cr\\'e9ativit\\'e9"};
     QByteArray t;
     for (int p = 0; p < nombre; ++p) {
         t += "\\pard\\qj\\fi360\\sa120 ";
@@ -129,10 +132,11 @@ int main(int argc, char** argv) {
         if (!f.open(QIODevice::WriteOnly) || f.write(textes) != textes.size()) return 1;
         // Installed text files are old: the index keeps them between requests (a file written
         // a moment ago is read again, in case it is still being written).
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                      QFileDevice::FileModificationTime);
     }
-    const QString titre = RequeteTitre(TitreComparaison, personnes[0], personnes[1],
-                                       QDate(2026, 12, 13));
+    const QString titre =
+        RequeteTitre(TitreComparaison, personnes[0], personnes[1], QDate(2026, 12, 13));
 
     BoiteTexteRiche boite;
     boite.resize(1200, 800);
@@ -155,8 +159,7 @@ int main(int argc, char** argv) {
             requetes = d.requetesEcrites;
         }));
         lecture.push_back(Secondes([&] { boite.chargerRtf(octets); }));
-        miseEnPage.push_back(
-            Secondes([&] { boite.document()->documentLayout()->documentSize(); }));
+        miseEnPage.push_back(Secondes([&] { boite.document()->documentLayout()->documentSize(); }));
         octetsDocument = octets.size();
     };
     construire();
@@ -178,11 +181,12 @@ int main(int argc, char** argv) {
                         miseEnPage[i + 1] * 1000);
     }
     const double d = Mediane(document), h = Mediane(enHtml);
-    std::printf("fichier de textes : %lld octets ; document : %lld requêtes, %lld octets RTF, %d "
-                "paragraphes, %lld octets HTML\n",
-                static_cast<long long>(textes.size()), static_cast<long long>(requetes),
-                static_cast<long long>(octetsDocument), boite.document()->blockCount(),
-                static_cast<long long>(html.size()));
+    std::printf(
+        "fichier de textes : %lld octets ; document : %lld requêtes, %lld octets RTF, %d "
+        "paragraphes, %lld octets HTML\n",
+        static_cast<long long>(textes.size()), static_cast<long long>(requetes),
+        static_cast<long long>(octetsDocument), boite.document()->blockCount(),
+        static_cast<long long>(html.size()));
     std::printf("document construit et montré : %.1f ms (médiane de %d)\n", d * 1000, repetitions);
     std::printf("  dont textes assemblés %.1f ms, lecture RTF %.1f ms, mise en page %.1f ms\n",
                 Mediane(assemblage) * 1000, Mediane(lecture) * 1000, Mediane(miseEnPage) * 1000);

@@ -4,7 +4,7 @@
 set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev zlib1g-dev
+  qt6-base-dev libgl-dev zlib1g-dev mdbtools-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation2
   xvfb xauth poppler-utils qt6-translations-l10n

@@ -1,0 +1,157 @@
+// The import of the older edition's database: its rows read by column name, sorted as the old
+// query sorted them, turned into person files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "persons/FichiersPersonne.h"
+#include "second_method/fichiers/ImportAncien.h"
+#include "support/DialoguesScriptes.h"
+
+namespace zel {
+namespace {
+
+const QString Bases = QStringLiteral(ZEL_FIXTURES "/mdb/");
+
+// The folder chosen in the dialog holds the base under its usual name.
+QString DossierAvec(QTemporaryDir& d, const QString& base, const QString& nom = u"Coordonnées.mdb"_qs) {
+    EXPECT_TRUE(QFile::copy(Bases + base, d.filePath(nom)));
+    return d.path();
+}
+
+// The person files of the folder ("Dernier.Num" is the program's own).
+qsizetype Fichiers(const QString& dossier) {
+    QStringList f = QDir(dossier).entryList({u"*.num"_qs});
+    f.removeIf([](const QString& n) { return n.compare(u"Dernier.Num"_qs, Qt::CaseInsensitive) == 0; });
+    return f.size();
+}
+
+TEST(BaseAncienne, LignesLuesParNomDeColonneQuelQueSoitLeType) {
+    for (const char* base : {"nombres.mdb", "nombres2003.mdb", "texte.mdb"}) {
+        const LectureBaseAncienne l = LireBaseAncienne(Bases + QLatin1String(base));
+        ASSERT_TRUE(l.erreur.isEmpty()) << base << l.erreur.toStdString();
+        ASSERT_EQ(l.fiches.size(), 8) << base;
+        EXPECT_EQ(l.fiches[1].nom, u"DUPONT"_qs);
+        EXPECT_EQ(l.fiches[1].prenoms[0], u"PIERRE"_qs);
+        EXPECT_EQ(l.fiches[1].jour.toInt(), 15);
+        EXPECT_EQ(l.fiches[1].annee.toInt(), 1984);
+        EXPECT_TRUE(l.fiches[0].annee.isEmpty());  // MARTIN has no year
+        EXPECT_TRUE(l.fiches[3].nom.isEmpty());    // a null name
+        EXPECT_EQ(l.fiches[4].prenomUsuel, u"Élodie"_qs);
+    }
+}
+
+TEST(BaseAncienne, ErreursDecrites) {
+    struct Cas {
+        QString base;
+        QString message;
+    };
+    const Cas cas[] = {
+        {u"sans-table.mdb"_qs, u"La table « Coordonnées » est absente"_qs},
+        {u"sans-colonne.mdb"_qs, u"La colonne « Année de naissance » est absente"_qs},
+        {u"absente.mdb"_qs, u"Impossible d'ouvrir la base « absente.mdb »"_qs},
+    };
+    for (const Cas& c : cas) {
+        const LectureBaseAncienne l = LireBaseAncienne(Bases + c.base);
+        EXPECT_TRUE(l.erreur.startsWith(c.message)) << l.erreur.toStdString();
+        EXPECT_TRUE(l.fiches.isEmpty());
+    }
+    QTemporaryDir d;
+    QFile f(d.filePath(u"Coordonnées.mdb"_qs));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_FALSE(LireBaseAncienne(f.fileName()).erreur.isEmpty());
+}
+
+TEST(BaseAncienne, TriSansCasseNiAccentsEtValeursParDefaut) {
+    QList<FicheAncienne> f = LireBaseAncienne(Bases + u"nombres.mdb"_qs).fiches;
+    TrierFiches(f);
+    QStringList ordre;
+    for (const FicheAncienne& x : f) ordre << x.nom + u' ' + x.prenomUsuel;
+    // The nameless rows first (empty names sort first), then ABEL Arthur before ABEL Zoé
+    // whatever the case, Lefèvre between DUPONT and MARTIN.
+    EXPECT_EQ(ordre.mid(2), (QStringList{u"abel Arthur"_qs, u"ABEL Zoé"_qs, u"DUPONT JEAN"_qs,
+                                         u"DUPONT JEAN"_qs, u"Lefèvre Élodie"_qs,
+                                         u"MARTIN CLAIRE"_qs}));
+    EXPECT_EQ(f[4].prenoms[0], u"PIERRE"_qs);  // equal keys keep the table's order
+
+    const QDate aujourdhui(2026, 12, 13);
+    const std::optional<Person> lefevre = PersonneImportee(f[6], aujourdhui);
+    ASSERT_TRUE(lefevre);
+    EXPECT_EQ(lefevre->JourNaissance, 1);
+    EXPECT_EQ(lefevre->MoisNaissance, 1);
+    EXPECT_EQ(lefevre->AnneeNaissance, 1990);
+    EXPECT_EQ(lefevre->TypeSaisie, 3);
+    EXPECT_EQ(lefevre->nom(3), u"Anne"_qs);
+    EXPECT_EQ(lefevre->Enregistre, -1);
+    EXPECT_EQ(lefevre->JourPrevision, 13);
+    EXPECT_EQ(lefevre->AnneePrevision, 2026);
+    EXPECT_EQ(lefevre->AnFinCycles, 99);
+    EXPECT_EQ(lefevre->AnFinAnnees, 99);
+    EXPECT_EQ(PersonneImportee(f[7], aujourdhui)->AnneeNaissance, 2000);  // MARTIN
+    EXPECT_FALSE(PersonneImportee(f[0], aujourdhui));
+
+    // A year the 16-bit record cannot hold is refused, never wrapped.
+    FicheAncienne loin = f[7];
+    loin.annee = u"40000"_qs;
+    QString refus;
+    EXPECT_FALSE(PersonneImportee(loin, aujourdhui, &refus));
+    EXPECT_TRUE(refus.contains(u"40000"_qs)) << refus.toStdString();
+}
+
+TEST(BaseAncienne, ImportDansLeDossierDeLaPremierePersonne) {
+    QTemporaryDir maison, source;
+    DialoguesScriptes dialogues;
+    Contexte ctx{dialogues};
+    ctx.dossiers.DossierDonnees = maison.path() + u'/';
+    ctx.EtudeDemandee = 5;  // a comparison was asked before: the files still go to the first
+    // The second DUPONT JEAN gives the same file name: replacing it is asked, "Annuler" skips
+    // that one person and the import goes on.
+    dialogues.reponses = {Reponse::Annuler};
+    QList<std::pair<int, int>> avancees;
+    const BilanImport b = ImporterBaseAncienne(
+        ctx, DossierAvec(source, u"nombres.mdb"_qs, u"coordonnées.MDB"_qs), QDate(2026, 12, 13),
+        [&](int fait, int total) {
+            avancees.append({fait, total});
+            return true;
+        });
+    EXPECT_TRUE(b.erreur.isEmpty()) << b.erreur.toStdString();
+    EXPECT_EQ(b.lues, 8);
+    EXPECT_EQ(b.sansNom, 2);
+    EXPECT_EQ(b.enregistrees, 5);
+    EXPECT_EQ(ctx.EtudeDemandee, 5);
+    EXPECT_EQ(avancees.size(), 9);
+    EXPECT_EQ(avancees.last(), std::make_pair(8, 8));
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_EQ(Fichiers(maison.path()), 5);
+
+    Person relue;
+    ASSERT_TRUE(LireFichierPersonne(maison.filePath(NomFichierPersonne(
+                                        *PersonneImportee(LireBaseAncienne(Bases + u"nombres.mdb"_qs).fiches[1],
+                                                          QDate(2026, 12, 13)),
+                                        1, u".num"_qs)),
+                                    relue));
+    EXPECT_EQ(relue.nom(2), u"PIERRE"_qs);  // the first one, kept
+    EXPECT_TRUE(MessageBilanImport(b).startsWith(u"5 personnes transférées sur 8 fiches"_qs));
+}
+
+TEST(BaseAncienne, AbandonEtBaseIntrouvable) {
+    QTemporaryDir maison, source, vide;
+    DialoguesScriptes dialogues;
+    Contexte ctx{dialogues};
+    ctx.dossiers.DossierDonnees = maison.path() + u'/';
+    const BilanImport b =
+        ImporterBaseAncienne(ctx, DossierAvec(source, u"texte.mdb"_qs), QDate(2026, 1, 1),
+                             [](int fait, int) { return fait < 3; });
+    EXPECT_TRUE(b.abandonne);
+    EXPECT_EQ(Fichiers(maison.path()), 1);  // two nameless rows first
+
+    const BilanImport absente = ImporterBaseAncienne(ctx, vide.path(), QDate(2026, 1, 1));
+    EXPECT_TRUE(absente.erreur.contains(u"« Coordonnées.mdb » est introuvable"_qs));
+}
+
+}  // namespace
+}  // namespace zel
