@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -27,18 +29,46 @@ namespace {
 // the menu bar when there is one.
 constexpr double LargeurFenetre = 4785;
 constexpr double HauteurFenetre = 3300;
-constexpr double HauteurCadre = 450;  // caption and borders
+constexpr double HauteurCadre = 350;  // caption and borders
 constexpr double LargeurCadre = 90;
 constexpr double HautCmdMAJ = 1550;
 constexpr double HautCmdQui = 2250;
 constexpr double LargeurBouton = 3600;
 constexpr double HauteurBouton = 495;
+constexpr double TailleEmbleme = 960;
 constexpr int IntervalleTimer1 = 2500;  // ms
 constexpr int PasProgression = 2;       // percent of the window's width per tick
 
 double PointsParPouce(const QWidget& w) {
     const QScreen* ecran = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     return ecran ? ecran->logicalDotsPerInch() : 96.0;
+}
+
+// The program's icon (the desktop entries show it too): a bold nine in a ringed disc, drawn on
+// 64 units, in the free top of the window.
+void DessinerEmbleme(QPainter& p, const QRectF& zone) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(zone.topLeft());
+    p.scale(zone.width() / 64.0, zone.height() / 64.0);
+    QLinearGradient fond(0, 2, 0, 62);
+    fond.setColorAt(0, QColor(0x3f, 0x51, 0xb5));
+    fond.setColorAt(1, QColor(0x1a, 0x23, 0x7e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fond);
+    p.drawEllipse(QPointF(32, 32), 30, 30);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xf6, 0xb9, 0x3b), 3.5));
+    p.drawEllipse(QPointF(32, 32), 28.25, 28.25);
+    p.translate(32, 32);
+    p.scale(1.12, 1.12);
+    p.translate(-31, -32);
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawEllipse(QPointF(31, 25.5), 8.75, 8.75);
+    QPainterPath queue(QPointF(39.75, 25.5));
+    queue.cubicTo(39.75, 37, 35.5, 44.5, 25, 47.5);
+    p.drawPath(queue);
+    p.restore();
 }
 
 }  // namespace
@@ -75,8 +105,11 @@ FrmOutils::FrmOutils(Dialogues& dialogues, OptionsOutils options, QWidget* paren
 
     barreMenus_ = new QMenuBar(this);
     barreMenus_->setObjectName(u"BarreMenus"_qs);
+    // The menu bar keeps the desktop's colours, as every menu bar does.
+    QPalette menus = barreMenus_->palette();
+    menus.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    barreMenus_->setPalette(menus);
     barreMenus_->setAutoFillBackground(true);
-    barreMenus_->setPalette(QGuiApplication::palette());
     menShortcut_ = barreMenus_->addAction(u"Raccourci"_qs);
     menShortcut_->setObjectName(u"menShortcut"_qs);
     menShortcut_->setVisible(false);
@@ -217,6 +250,17 @@ void FrmOutils::placerRaccourci() {
     }
     const ResultatRaccourci r = PlacerRaccourcis(atelier, options_.raccourci);
     dialogues_.message(r.message, TitreOutils, r.reussi ? Icone::Information : Icone::Attention);
+}
+
+void FrmOutils::paintEvent(QPaintEvent* evenement) {
+    QWidget::paintEvent(evenement);
+    const int taille = PixelsDepuisTwips(TailleEmbleme, PointsParPouce(*this));
+    const int haut = barreMenus_->isVisibleTo(this) ? barreMenus_->geometry().bottom() + 1 : 0;
+    const int libre = cmdMAJ_->geometry().top() - haut;
+    if (libre < taille) return;
+    QPainter p(this);
+    DessinerEmbleme(
+        p, QRectF((width() - taille) / 2.0, haut + (libre - taille) / 2.0, taille, taille));
 }
 
 void FrmOutils::keyPressEvent(QKeyEvent* evenement) {

@@ -65,6 +65,7 @@ class FrmOutils : public QWidget {
     bool AbandonDemande = false;  // set by the cancel window; nothing here reads it
 
   protected:
+    void paintEvent(QPaintEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
