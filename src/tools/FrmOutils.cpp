@@ -119,11 +119,13 @@ FrmOutils::FrmOutils(Dialogues& dialogues, OptionsOutils options, QWidget* paren
     cmdMAJ_ = new QPushButton(this);
     cmdMAJ_->setObjectName(u"CmdMAJ"_qs);
     cmdMAJ_->hide();
+    // Moved onto with Tab, it answers Enter itself, as a button with the focus always does.
+    cmdMAJ_->setAutoDefault(true);
     connect(cmdMAJ_, &QPushButton::clicked, this, &FrmOutils::MettreAJour);
 
     cmdQui_ = new QPushButton(u"Quitter"_qs, this);
     cmdQui_->setObjectName(u"CmdQui"_qs);
-    // Shown as the default button: Enter and Esc both click it (keyPressEvent).
+    // The default button: Enter (unless the other button has the focus) and Esc click it.
     cmdQui_->setDefault(true);
     connect(cmdQui_, &QPushButton::clicked, this, &FrmOutils::Quitter);
     setTabOrder(cmdQui_, cmdMAJ_);

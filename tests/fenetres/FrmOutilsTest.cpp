@@ -132,19 +132,34 @@ TEST_F(FrmOutilsTest, LeMenuRaccourciNeSeMontreQuAvecSonCode) {
     }
 }
 
-// Enter and Esc quit, even with the focus on the update button; away from the launcher's code
-// nothing is started.
+// Enter and Esc quit; away from the launcher's code nothing is started. Enter on the update
+// button, moved onto with Tab, runs the update as any focused button would.
 TEST_F(FrmOutilsTest, EntreeEtEchapQuittent) {
-    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        SCOPED_TRACE(touche);
+    struct Cas {
+        QString controle;
+        Qt::Key touche;
+        bool quitte;
+    };
+    const std::vector<Cas> cas = {
+        {u"FrmOutils"_qs, Qt::Key_Return, true}, {u"CmdQui"_qs, Qt::Key_Return, true},
+        {u"CmdQui"_qs, Qt::Key_Enter, true},     {u"CmdQui"_qs, Qt::Key_Escape, true},
+        {u"CmdMAJ"_qs, Qt::Key_Escape, true},    {u"CmdMAJ"_qs, Qt::Key_Return, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.controle.toStdString() + " " + std::to_string(c.touche));
         finsProgramme = 0;
+        dialogues.affiches.clear();
+        dialogues.reponses = {Reponse::Non};
         ASSERT_TRUE(Charger({}));
         fenetre->show();
-        QTest::keyClick(Controle<QPushButton>(fenetre.get(), u"CmdMAJ"_qs), touche);
-        EXPECT_EQ(finsProgramme, 1);
-        EXPECT_FALSE(fenetre->isVisible());
+        QWidget* cible = c.controle == u"FrmOutils"_qs
+                             ? fenetre.get()
+                             : Controle<QWidget>(fenetre.get(), c.controle);
+        QTest::keyClick(cible, c.touche);
+        EXPECT_EQ(finsProgramme, c.quitte ? 1 : 0);
+        EXPECT_EQ(fenetre->isVisible(), !c.quitte);
+        EXPECT_EQ(dialogues.messages(), c.quitte ? QStringList() : QStringList{QuestionHabituelle});
     }
-    EXPECT_TRUE(dialogues.affiches.empty());
     EXPECT_TRUE(demarres.empty());
     EXPECT_TRUE(adresses.empty());
 }
