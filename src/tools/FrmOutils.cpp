@@ -138,18 +138,17 @@ FrmOutils::FrmOutils(Dialogues& dialogues, OptionsOutils options, QWidget* paren
 
 bool FrmOutils::Charger() {
     CommandeOutils = zel::CommandeOutils(options_.arguments);
-    // The rights are asked before the folder, as a refused user learns nothing else.
-    if (const RefusDemarrage refus = RefusAuDemarrage(CommandeOutils, options_.estAdministrateur,
-                                                      options_.systemePrisEnCharge);
-        refus == RefusDemarrage::CompteInvite) {
+    // The guest is refused before anything else is looked at; the system after the folder.
+    const RefusDemarrage refus =
+        RefusAuDemarrage(CommandeOutils, options_.estAdministrateur, options_.systemePrisEnCharge);
+    if (refus == RefusDemarrage::CompteInvite) {
         dialogues_.message(MessageRefus(refus), TitreOutils, Icone::Attention);
         terminer();
         return false;
     }
     DossierBase = zel::DossierBase(options_.arguments, options_.dossierProgramme);
-    if (!options_.systemePrisEnCharge) {
-        dialogues_.message(MessageRefus(RefusDemarrage::SystemeNonPrisEnCharge), TitreOutils,
-                           Icone::Attention);
+    if (refus == RefusDemarrage::SystemeNonPrisEnCharge) {
+        dialogues_.message(MessageRefus(refus), TitreOutils, Icone::Attention);
         terminer();
         return false;
     }
