@@ -12,6 +12,7 @@
 #include "interpretation/texte/Sections.h"
 #include "persons/Preferences.h"
 #include "persons/fiche/Person.h"
+#include "services/CodesDemarrage.h"
 #include "services/Dialogues.h"
 #include "services/Dossiers.h"
 
@@ -34,13 +35,6 @@ enum Sortie : int16_t {
     SortieImprimante = 2,
     SortieExportTexte = 3,
 };
-
-// Start codes: the numeric value of the whole command line.
-inline constexpr int16_t CodeRaccourci = 5;
-inline constexpr int16_t CodeExemple = 7;               // the input form shows a sample person
-inline constexpr int16_t CodeVerificationTextes = 9;    // the text files are checked as read
-inline constexpr int16_t CodeSansAdministrateur = 14;   // no rights test, no single-instance guard
-inline constexpr int16_t CodeAdministrateurExige = 15;  // a guest account is refused
 
 // Which method's windows are in front (MethodeActive).
 enum Methode : int16_t {

@@ -1,7 +1,6 @@
 #include "shell/Instance.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +10,6 @@
 #include <cerrno>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "services/RaisonsSysteme.h"
 
@@ -50,35 +48,6 @@ int Verrouiller(int descripteur) {
         r = ::flock(descripteur, LOCK_EX | LOCK_NB);
     } while (r != 0 && errno == EINTR);
     return r == 0 ? 0 : errno;
-}
-
-bool DansLesGroupes(gid_t groupe) {
-    if (getegid() == groupe) return true;
-    const int n = getgroups(0, nullptr);
-    if (n <= 0) return false;
-    std::vector<gid_t> groupes(static_cast<size_t>(n));
-    const int lus = getgroups(n, groupes.data());
-    for (int i = 0; i < lus; ++i) {
-        if (groupes[static_cast<size_t>(i)] == groupe) return true;
-    }
-    return false;
-}
-
-std::optional<gid_t> NumeroGroupe(const char* nom) {
-    long taille = sysconf(_SC_GETGR_R_SIZE_MAX);
-    if (taille <= 0) taille = 16384;
-    std::vector<char> tampon(static_cast<size_t>(taille));
-    for (;;) {
-        group g{};
-        group* trouve = nullptr;
-        const int r = getgrnam_r(nom, &g, tampon.data(), tampon.size(), &trouve);
-        if (r == ERANGE && tampon.size() < (1u << 22)) {
-            tampon.resize(tampon.size() * 2);
-            continue;
-        }
-        if (r != 0 || trouve == nullptr) return std::nullopt;
-        return trouve->gr_gid;
-    }
 }
 
 void Terminer(Contexte& ctx, const QString& message) {
@@ -181,15 +150,6 @@ TentativeGarde TenterGardeInstance(const QString& nom, const QString& dossier) {
 
 std::optional<GardeInstance> PrendreGardeInstance(const QString& nom) {
     return TenterGardeInstance(nom).garde;
-}
-
-bool EstAdministrateur() {
-    if (geteuid() == 0) return true;
-    for (const char* nom : {"sudo", "wheel", "admin"}) {
-        const std::optional<gid_t> groupe = NumeroGroupe(nom);
-        if (groupe && DansLesGroupes(*groupe)) return true;
-    }
-    return false;
 }
 
 SuiteDroits DecisionDroits(int16_t commandeNumerique, bool estAdmin) {

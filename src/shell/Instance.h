@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "persons/Contexte.h"
+#include "services/Administrateur.h"
 
 namespace zel {
 
@@ -58,10 +59,6 @@ TentativeGarde TenterGardeInstance(const QString& nom, const QString& dossier = 
 // another instance of the same user holds it (or its file cannot be used). Two programs started
 // at the same moment: exactly one gets it.
 std::optional<GardeInstance> PrendreGardeInstance(const QString& nom = u"ZelNum31.exe"_qs);
-
-// Administrator rights: effective user 0, or a member of "sudo", "wheel" or "admin". A test that
-// fails counts as no rights.
-bool EstAdministrateur();
 
 // What the start code and the rights decide once no other copy runs.
 enum class SuiteDroits {
