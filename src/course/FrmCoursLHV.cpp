@@ -94,7 +94,12 @@ constexpr double kHauteurCadLecon = 700;
 // The course's text boxes: read only, and telling the window of clicks in them.
 class BoiteCours : public BoiteTexteRiche {
   public:
-    using BoiteTexteRiche::BoiteTexteRiche;
+    explicit BoiteCours(QWidget* parent) : BoiteTexteRiche(parent) {
+        // The box's first document is owned by the box itself: the one QTextEdit makes on its
+        // own is deleted by QTextEdit when another takes its place, and the base box would
+        // then look at the deleted one when it loads its first page.
+        setDocument(new QTextDocument(this));
+    }
     std::function<void()> surClic;
     std::function<void()> surClicDroit;
 
