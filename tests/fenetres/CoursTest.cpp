@@ -20,6 +20,7 @@
 #include "course/FrmCoursLHV.h"
 #include "interpretation/ui/BoiteTexteRiche.h"
 #include "services/Encodage1252.h"
+#include "shell/Numero1.h"
 #include "support/BaseFenetres.h"
 
 namespace zel {
@@ -415,6 +416,35 @@ TEST_F(CoursTest, LaFermetureEffaceLeFichierDeTravailEtGardeLaLecon) {
     auto g = ouvrir();
     onglet(*g, 2);
     EXPECT_EQ(titre(*g, 2), u"Numérologie Luc-Henri Vantreau,  Cours de la leçon n° 5"_qs);
+}
+
+TEST_F(CoursTest, LesTouchesDuCoursVontASesMenusMemeAvecLaFenetrePrincipaleOuverte) {
+    copierFixtures();
+    Numero1 principale(ctx);
+    principale.show();
+    principale.Action(u"menCours"_qs)->trigger();
+    auto* f = principale.findChild<FrmCoursLHV*>(u"FrmCoursLHV"_qs);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    onglet(*f, 2);
+    f->activateWindow();
+    QWidget* boite = f->TxtCours(2);
+    boite->setFocus();
+
+    dialogues.saisies.push_back(u"lettre"_qs);
+    QTest::keyClick(boite, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(dialogues.affiches.size(), 1u);
+    EXPECT_EQ(dialogues.affiches[0].texte, u"Rechercher dans le texte"_qs);
+    EXPECT_EQ(f->TxtCours(2)->textCursor().selectedText(), u"lettre"_qs);
+    QTest::keyClick(boite, Qt::Key_F3);
+    EXPECT_EQ(f->TxtCours(2)->textCursor().selectedText(), u"lettre"_qs);
+    EXPECT_GT(f->PositionTrouvee(), 20);
+
+    // Ctrl+Q closes the course, not the program.
+    QTest::keyClick(boite, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(finsProgramme, 0);
+    EXPECT_TRUE(principale.isVisible());
 }
 
 }  // namespace
