@@ -95,9 +95,9 @@ constexpr double kHauteurCadLecon = 700;
 class BoiteCours : public BoiteTexteRiche {
   public:
     explicit BoiteCours(QWidget* parent) : BoiteTexteRiche(parent) {
-        // The box's first document is owned by the box itself: the one QTextEdit makes on its
-        // own is deleted by QTextEdit when another takes its place, and the base box would
-        // then look at the deleted one when it loads its first page.
+        // Every document of the box is the box's own, from the first: the one QTextEdit makes
+        // for itself belongs to its text control, which deletes it when another takes its
+        // place, and a box loading its first page must not look at it afterwards.
         setDocument(new QTextDocument(this));
     }
     std::function<void()> surClic;
