@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "course/FrmCoursLHV.h"
 #include "pages/DessinerPage.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
@@ -117,7 +118,8 @@ void Numero1::CreerMenus() {
 
     // The course, the interpretation window and the second method come with their own windows.
     QMenu* interpret = menu(u"MenInterpret"_qs, u"Cours && &Interprétation"_qs);
-    Entree(interpret, u"menCours"_qs, u"Cours..."_qs, Qt::Key_F2, nullptr)->setEnabled(false);
+    connect(Entree(interpret, u"menCours"_qs, u"Cours..."_qs, Qt::Key_F2, nullptr),
+            &QAction::triggered, this, [this] { OuvrirCours(ctx, this); });
     Entree(interpret, u"MenInterpret1"_qs, u"Interprétation..."_qs, Qt::Key_F3, nullptr)
         ->setEnabled(false);
 

@@ -85,7 +85,7 @@ TEST_F(Numero1Test, MenusLegendesRaccourcisEtEtatsDeDepart) {
         {u"MenBackup", u"Sauvegarde fichiers", {}, true},
         {u"MenRestore", u"Restaurer fichiers", {}, true},
         {u"menAPropos", u"A &propos de...", Qt::CTRL | Qt::Key_F12, true},
-        {u"menCours", u"Cours...", Qt::Key_F2, false},
+        {u"menCours", u"Cours...", Qt::Key_F2, true},
         {u"MenInterpret1", u"Interprétation...", Qt::Key_F3, false},
     };
     for (const Entree& e : entrees) {
