@@ -16,7 +16,8 @@ namespace {
 const QString Bases = QStringLiteral(ZEL_FIXTURES "/mdb/");
 
 // The folder chosen in the dialog holds the base under its usual name.
-QString DossierAvec(QTemporaryDir& d, const QString& base, const QString& nom = u"Coordonnées.mdb"_qs) {
+QString DossierAvec(QTemporaryDir& d, const QString& base,
+                    const QString& nom = u"Coordonnées.mdb"_qs) {
     EXPECT_TRUE(QFile::copy(Bases + base, d.filePath(nom)));
     return d.path();
 }
@@ -24,7 +25,8 @@ QString DossierAvec(QTemporaryDir& d, const QString& base, const QString& nom = 
 // The person files of the folder ("Dernier.Num" is the program's own).
 qsizetype Fichiers(const QString& dossier) {
     QStringList f = QDir(dossier).entryList({u"*.num"_qs});
-    f.removeIf([](const QString& n) { return n.compare(u"Dernier.Num"_qs, Qt::CaseInsensitive) == 0; });
+    f.removeIf(
+        [](const QString& n) { return n.compare(u"Dernier.Num"_qs, Qt::CaseInsensitive) == 0; });
     return f.size();
 }
 
@@ -73,9 +75,9 @@ TEST(BaseAncienne, TriSansCasseNiAccentsEtValeursParDefaut) {
     for (const FicheAncienne& x : f) ordre << x.nom + u' ' + x.prenomUsuel;
     // The nameless rows first (empty names sort first), then ABEL Arthur before ABEL Zoé
     // whatever the case, Lefèvre between DUPONT and MARTIN.
-    EXPECT_EQ(ordre.mid(2), (QStringList{u"abel Arthur"_qs, u"ABEL Zoé"_qs, u"DUPONT JEAN"_qs,
-                                         u"DUPONT JEAN"_qs, u"Lefèvre Élodie"_qs,
-                                         u"MARTIN CLAIRE"_qs}));
+    EXPECT_EQ(ordre.mid(2),
+              (QStringList{u"abel Arthur"_qs, u"ABEL Zoé"_qs, u"DUPONT JEAN"_qs, u"DUPONT JEAN"_qs,
+                           u"Lefèvre Élodie"_qs, u"MARTIN CLAIRE"_qs}));
     EXPECT_EQ(f[4].prenoms[0], u"PIERRE"_qs);  // equal keys keep the table's order
 
     const QDate aujourdhui(2026, 12, 13);
@@ -112,12 +114,12 @@ TEST(BaseAncienne, ImportDansLeDossierDeLaPremierePersonne) {
     // that one person and the import goes on.
     dialogues.reponses = {Reponse::Annuler};
     QList<std::pair<int, int>> avancees;
-    const BilanImport b = ImporterBaseAncienne(
-        ctx, DossierAvec(source, u"nombres.mdb"_qs, u"coordonnées.MDB"_qs), QDate(2026, 12, 13),
-        [&](int fait, int total) {
-            avancees.append({fait, total});
-            return true;
-        });
+    const BilanImport b =
+        ImporterBaseAncienne(ctx, DossierAvec(source, u"nombres.mdb"_qs, u"coordonnées.MDB"_qs),
+                             QDate(2026, 12, 13), [&](int fait, int total) {
+                                 avancees.append({fait, total});
+                                 return true;
+                             });
     EXPECT_TRUE(b.erreur.isEmpty()) << b.erreur.toStdString();
     EXPECT_EQ(b.lues, 8);
     EXPECT_EQ(b.sansNom, 2);
@@ -129,11 +131,12 @@ TEST(BaseAncienne, ImportDansLeDossierDeLaPremierePersonne) {
     EXPECT_EQ(Fichiers(maison.path()), 5);
 
     Person relue;
-    ASSERT_TRUE(LireFichierPersonne(maison.filePath(NomFichierPersonne(
-                                        *PersonneImportee(LireBaseAncienne(Bases + u"nombres.mdb"_qs).fiches[1],
-                                                          QDate(2026, 12, 13)),
-                                        1, u".num"_qs)),
-                                    relue));
+    ASSERT_TRUE(LireFichierPersonne(
+        maison.filePath(NomFichierPersonne(
+            *PersonneImportee(LireBaseAncienne(Bases + u"nombres.mdb"_qs).fiches[1],
+                              QDate(2026, 12, 13)),
+            1, u".num"_qs)),
+        relue));
     EXPECT_EQ(relue.nom(2), u"PIERRE"_qs);  // the first one, kept
     EXPECT_TRUE(MessageBilanImport(b).startsWith(u"5 personnes transférées sur 8 fiches"_qs));
 }

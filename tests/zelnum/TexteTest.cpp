@@ -106,6 +106,20 @@ TEST(ZelnumTexte, DocumentRtfEtPdf) {
     EXPECT_TRUE(mots.contains(u"Clôture."_qs));
 }
 
+// The text-check mode shows every key and names the missing sections.
+TEST(ZelnumTexte, ModeVerificationDesTextes) {
+    QTemporaryDir dossier;
+    const QString rtf = dossier.filePath(u"doc.rtf"_qs);
+    const Resultat r = Texte({u"--personne"_qs, Dupont, u"--etudes"_qs, u"0"_qs, u"--textes"_qs,
+                              Textes, u"--verification"_qs, u"--rtf"_qs, rtf});
+    ASSERT_EQ(r.statut, 0) << r.erreur.toStdString();
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    EXPECT_TRUE(octets.contains("absent ***"));
+    EXPECT_TRUE(octets.contains("NB EXP"));
+}
+
 // Writing the document over the texts it is made of would destroy them.
 TEST(ZelnumTexte, LaSortieNeRemplacePasLeFichierDeTextes) {
     QTemporaryDir dossier;

@@ -73,10 +73,11 @@ std::variant<Etudes, int> LireEtudes(const QString& texte) {
 }
 
 int Executer(const QStringList& arguments) {
-    const auto lus = LireArguments(Nom, arguments,
-                                   {.options = {u"--personne"_qs, u"--seconde"_qs, u"--etudes"_qs,
-                                                u"--textes"_qs, u"--rtf"_qs, u"--pdf"_qs},
-                                    .drapeaux = {u"--courte"_qs, u"--requetes"_qs}});
+    const auto lus =
+        LireArguments(Nom, arguments,
+                      {.options = {u"--personne"_qs, u"--seconde"_qs, u"--etudes"_qs,
+                                   u"--textes"_qs, u"--rtf"_qs, u"--pdf"_qs},
+                       .drapeaux = {u"--courte"_qs, u"--requetes"_qs, u"--verification"_qs}});
     if (!lus) return 2;
     const auto donne = [&lus](const QString& o) { return lus->donne(o); };
     const auto option = [&lus](const QString& o) { return lus->options.at(o); };
@@ -166,7 +167,8 @@ int Executer(const QStringList& arguments) {
 
     const DocumentAssemble d = AssemblerDocument(
         index, dossier, listes,
-        RequeteTitre(listes.etatTitre, personnes[0], personnes[1], QDate::currentDate()));
+        RequeteTitre(listes.etatTitre, personnes[0], personnes[1], QDate::currentDate()), {},
+        donne(u"--verification"_qs));
     const QString paragraphes = QString::number(d.requetesEcrites) + u" paragraphes"_qs;
     if (donne(u"--rtf"_qs)) {
         const QString raison = EcrireFichierEntier(sortie, OctetsDocument(d.texte));
@@ -190,7 +192,8 @@ const EnregistrementCommande texte({
     Nom,
     u"Construit le document d'interprétation de la première méthode (RTF ou PDF)."_qs,
     u"Usage : zelnum texte --personne F.num [--seconde G.num] --etudes 0,1,... [--courte]\n"
-    u"                     [--textes DOSSIER] (--rtf SORTIE.rtf | --pdf SORTIE.pdf | --requetes)\n"
+    u"                     [--textes DOSSIER] [--verification]\n"
+    u"                     (--rtf SORTIE.rtf | --pdf SORTIE.pdf | --requetes)\n"
     u"\n"
     u"Construit le document que la fenêtre d'interprétation montre pour les études choisies,\n"
     u"avec la date de prévision enregistrée dans le fichier de la personne :\n"
@@ -201,6 +204,8 @@ const EnregistrementCommande texte({
     u"\n"
     u"  --courte          textes courts (« Textes.Rtf » au lieu de « Numero.Rtf »)\n"
     u"  --textes DOSSIER  dossier des fichiers de textes (par défaut, celui du programme)\n"
+    u"  --verification    mode de vérification des textes : chaque section montre sa clé,\n"
+    u"                    une section absente est signalée par « absent *** »\n"
     u"  --rtf SORTIE      écrit le document RTF (Windows-1252)\n"
     u"  --pdf SORTIE      l'imprime en PDF comme la fenêtre l'imprime\n"
     u"  --requetes        écrit les requêtes du document au lieu de le construire, une par\n"

@@ -16,8 +16,10 @@ constexpr auto Table = u"Coordonnées";
 
 // Access compares its names without regard to case.
 bool MemeNom(const char* utf8, QStringView nom) {
-    return QString::fromUtf8(utf8).normalized(QString::NormalizationForm_C).compare(
-               nom.toString().normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+    return QString::fromUtf8(utf8)
+               .normalized(QString::NormalizationForm_C)
+               .compare(nom.toString().normalized(QString::NormalizationForm_C),
+                        Qt::CaseInsensitive) == 0;
 }
 
 struct FermerBase {
@@ -51,8 +53,8 @@ LectureBaseAncienne LireBaseAncienne(const QString& chemin) {
     std::unique_ptr<MdbHandle, FermerBase> mdb(
         mdb_open(QFile::encodeName(chemin).constData(), MDB_NOFLAGS));
     if (!mdb) {
-        r.erreur = u"Le fichier « "_qs + base +
-                   u" » n'est pas une base de données Access lisible."_qs;
+        r.erreur =
+            u"Le fichier « "_qs + base + u" » n'est pas une base de données Access lisible."_qs;
         return r;
     }
     GPtrArray* catalogue = mdb_read_catalog(mdb.get(), MDB_TABLE);
