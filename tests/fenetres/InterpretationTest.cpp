@@ -82,7 +82,10 @@ class InterpretationTest : public test::BaseFenetres {
     QCheckBox* Case(int i) { return Controle<QCheckBox>(fenetre, u"AubChk_%1"_qs.arg(i)); }
     QPushButton* Bouton(const QString& nom) { return Controle<QPushButton>(fenetre, nom); }
     void Cliquer(const QString& nom) { QTest::mouseClick(Bouton(nom), Qt::LeftButton); }
-    void Cocher(int i) { QTest::mouseClick(Case(i), Qt::LeftButton); }
+    // On the box itself: a check box answers clicks on its box and its caption only.
+    void Cocher(int i) {
+        QTest::mouseClick(Case(i), Qt::LeftButton, {}, QPoint(8, Case(i)->height() / 2));
+    }
     QString Texte() { return fenetre->Texte().toPlainText(); }
 
     QPointer<Interpretation> fenetre;
@@ -92,9 +95,12 @@ TEST_F(InterpretationTest, ControlesEtLegendesDeLaPremiereMethode) {
     Ouvrir();
     EXPECT_EQ(fenetre->windowTitle(), u"Interprétation numérologique Luc-Henri Vantreau"_qs);
     const QStringList cases = {
-        u"Nombres de la personnalité"_qs, u"Nombres cycliques"_qs,
-        u"Etude de l'année 2026"_qs,      u"Etude du mois : Mai"_qs,
-        u"Etude du jour 2"_qs,            u"Entente entre deux personnes"_qs,
+        u"Nombres de la personnalité"_qs,
+        u"Nombres cycliques"_qs,
+        u"Etude de l'année 2026"_qs,
+        u"Etude du mois : Mai"_qs,
+        u"Etude du jour 2"_qs,
+        u"Entente entre deux personnes"_qs,
     };
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Case(i)->text(), cases[i]);
@@ -132,13 +138,13 @@ TEST_F(InterpretationTest, ControlesEtLegendesDeLaPremiereMethode) {
                            u"MenNouveau2=Nouveau &2me (comparaisons)="_qs,
                            u"MenOuvrir2=O&uvrir 2me (comparaisons)="_qs}));
     EXPECT_EQ(Controle<QMenu>(fenetre, u"MenDat1"_qs)->title(), u"&Date Prévision"_qs);
-    EXPECT_EQ(entrees(u"MenDat1"_qs),
-              (QStringList{u"Mendat_1=Jour suivant=Shift+F11"_qs,
-                           u"Mendat_2=Jour précédent=Ctrl+F11"_qs, u"Mendat_3=="_qs,
-                           u"Mendat_4=Mois suivant=Shift+F9"_qs,
-                           u"Mendat_5=Mois précédent=Ctrl+F9"_qs, u"Mendat_6=="_qs,
-                           u"Mendat_7=Année suivante=Shift+F8"_qs,
-                           u"Mendat_8=Année précédente=Ctrl+F8"_qs}));
+    EXPECT_EQ(
+        entrees(u"MenDat1"_qs),
+        (QStringList{u"Mendat_1=Jour suivant=Shift+F11"_qs, u"Mendat_2=Jour précédent=Ctrl+F11"_qs,
+                     u"Mendat_3=="_qs, u"Mendat_4=Mois suivant=Shift+F9"_qs,
+                     u"Mendat_5=Mois précédent=Ctrl+F9"_qs, u"Mendat_6=="_qs,
+                     u"Mendat_7=Année suivante=Shift+F8"_qs,
+                     u"Mendat_8=Année précédente=Ctrl+F8"_qs}));
 }
 
 TEST_F(InterpretationTest, LesGroupesSExcluentLesCasesDUnGroupeRestent) {
@@ -203,8 +209,7 @@ TEST_F(InterpretationTest, DatesDePrevisionNormaliseesParLeNumeroDuJour) {
         {1, 3, 2025, 2, 28, 2, 2025},    // day 0 is the last of the month before
         {15, 12, 2025, 4, 15, 1, 2026},  // month 13 is January
         {15, 1, 2025, 5, 15, 12, 2024},  // month 0 is December
-        {29, 2, 2024, 7, 1, 3, 2025},
-        {15, 6, 2025, 8, 15, 6, 2024},
+        {29, 2, 2024, 7, 1, 3, 2025},   {15, 6, 2025, 8, 15, 6, 2024},
     };
     for (const Cas& c : cas) {
         Person& p = ctx.Personnes[0];
@@ -278,7 +283,8 @@ TEST_F(InterpretationTest, EntenteSansSecondePersonneDemandeLaSeconde) {
     EXPECT_TRUE(formulaire);
     ASSERT_FALSE(dialogues.affiches.empty());
     EXPECT_EQ(dialogues.affiches[0].genre, u"ouvrir"_qs);
-    EXPECT_EQ(dialogues.affiches[0].texte, u"Nom fichier du 2me intervenant (Annuler si Nouveau)"_qs);
+    EXPECT_EQ(dialogues.affiches[0].texte,
+              u"Nom fichier du 2me intervenant (Annuler si Nouveau)"_qs);
     // Cancelled: nothing built, the flags as they were, the buttons still waiting.
     EXPECT_FALSE(QFile::exists(ctx.dossiers.DossierLocal + u"Temp.RTF"_qs));
     EXPECT_FALSE(ctx.SecondePersonne);
@@ -381,10 +387,9 @@ TEST_F(InterpretationTest, ImpressionDansUnPdf) {
     Cliquer(u"CmdPrint"_qs);
     EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
     const QString texte = TexteDuPdf(pdf);
-    EXPECT_TRUE(DansLOrdre(texte, {u"Ouverture de l'étude."_qs,
-                                   u"Mois personnel de Mai 2026 : 6."_qs,
-                                   u"Un jour de réussite matérielle."_qs,
-                                   u"Clôture du document."_qs}));
+    EXPECT_TRUE(
+        DansLOrdre(texte, {u"Ouverture de l'étude."_qs, u"Mois personnel de Mai 2026 : 6."_qs,
+                           u"Un jour de réussite matérielle."_qs, u"Clôture du document."_qs}));
     // The band of the page: the window's caption (cut in two, it is long) and the page number.
     EXPECT_TRUE(texte.contains(u"Interprétation numérologique"_qs)) << texte.toStdString();
     EXPECT_TRUE(texte.contains(u"Luc-Henri Vantreau"_qs));
@@ -464,7 +469,7 @@ TEST_F(InterpretationTest, LaFenetrePrincipaleLOuvreLaCacheEtLaRecharge) {
     ASSERT_FALSE(ouverte.isNull());
     EXPECT_TRUE(ouverte->isVisible());
     ouverte->aujourdhui = [] { return QDate(2026, 12, 13); };
-    QTest::mouseClick(ouverte->findChild<QCheckBox*>(u"AubChk_3"_qs), Qt::LeftButton);
+    ouverte->findChild<QCheckBox*>(u"AubChk_3"_qs)->click();
     QTest::mouseClick(ouverte->findChild<QPushButton*>(u"CmdOk"_qs), Qt::LeftButton);
     EXPECT_TRUE(ouverte->Texte().toPlainText().contains(u"Un mois de foyer"_qs));
 
@@ -494,6 +499,54 @@ TEST_F(InterpretationTest, LaFenetrePrincipaleLOuvreLaCacheEtLaRecharge) {
     EXPECT_FALSE(nouvelle->findChild<QCheckBox*>(u"AubChk_3"_qs)->isChecked());
     EXPECT_TRUE(nouvelle->findChild<QCheckBox*>(u"ChkResume"_qs)->isChecked());
     delete nouvelle;
+}
+
+TEST_F(InterpretationTest, SecondeMethodeAnneeHorsDesCentAnsRefusee) {
+    ctx.MethodeActive = SecondeMethode;
+    ctx.preferences.TousPrenoms = 1;
+    ctx.Personnes[0].AnneeNaissance = 1900;
+    ctx.Personnes[0].AnneePrevision = 2000;
+    Ouvrir();
+    EXPECT_EQ(fenetre->windowTitle(), u"Interprétation numérologique Odile Corlande"_qs);
+    // Natal and forecast ticked together at load; only their two boxes are offered.
+    EXPECT_TRUE(Case(0)->isChecked());
+    for (int i : {1, 3, 4, 5}) EXPECT_FALSE(Case(i)->isVisible()) << i;
+    EXPECT_FALSE(Case(2)->isEnabled());
+    EXPECT_FALSE(Case(2)->isChecked());
+    EXPECT_EQ(Case(2)->text(), u"Introduire une année entre 1900 && 1999"_qs);
+    EXPECT_TRUE(Controle<QWidget>(fenetre, u"CadTous"_qs)->isVisible());
+    EXPECT_TRUE(Controle<QRadioButton>(fenetre, u"ChxTous_1"_qs)->isChecked());
+    EXPECT_FALSE(Controle<QWidget>(fenetre, u"ChkResume"_qs)->isVisible());
+    EXPECT_FALSE(Controle<QMenu>(fenetre, u"MenFichier"_qs)->menuAction()->isVisible());
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(Controle<QAction>(fenetre, u"Mendat_%1"_qs.arg(k))->isVisible(), k >= 7) << k;
+    }
+    // The year before the hundredth is allowed again.
+    Controle<QAction>(fenetre, u"Mendat_8"_qs)->trigger();
+    EXPECT_TRUE(Case(2)->isEnabled());
+    EXPECT_EQ(Case(2)->text(), u"Etude de l'année 1999"_qs);
+    QTest::mouseClick(Controle<QRadioButton>(fenetre, u"ChxTous_0"_qs), Qt::LeftButton);
+    EXPECT_EQ(ctx.preferences.TousPrenoms, 0);
+}
+
+TEST_F(InterpretationTest, LesTouchesDeDateServentLaFenetreEtNonLaFenetrePrincipale) {
+    Numero1 principale(ctx);
+    principale.show();
+    principale.Action(u"MenInterpret1"_qs)->trigger();
+    Interpretation* ouverte = principale.findChild<Interpretation*>(u"Interpretation"_qs);
+    ASSERT_NE(ouverte, nullptr);
+    ouverte->activateWindow();
+    ouverte->Texte().setFocus();
+    QCoreApplication::processEvents();
+    ctx.EtudeDemandee = EtudeTextes;
+    // Shift+F9 is also the main window's "Mois suivant": here it steps the forecast month.
+    QTest::keyClick(&ouverte->Texte(), Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(ctx.Personnes[0].MoisPrevision, 6);
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeTextes);
+    QTest::keyClick(&ouverte->Texte(), Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_EQ(ctx.Personnes[0].AnneePrevision, 2025);
+    EXPECT_EQ(ouverte->findChild<QCheckBox*>(u"AubChk_3"_qs)->text(), u"Etude du mois : Juin"_qs);
+    delete ouverte;
 }
 
 }  // namespace

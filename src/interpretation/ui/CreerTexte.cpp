@@ -85,8 +85,8 @@ DocumentAssemble CreerTexte(Contexte& ctx, Interpretation& fenetre) {
         .barre = [&forme](double f) { forme.Avancer(f); },
         .abandon = abandon,
     };
-    DocumentAssemble document = AssemblerDocument(ctx.sections, dossier, listes, titre, suivi,
-                                                  ctx.ModeVerificationTextes);
+    DocumentAssemble document =
+        AssemblerDocument(ctx.sections, dossier, listes, titre, suivi, ctx.ModeVerificationTextes);
     const QByteArray octets = OctetsDocument(document.texte);
     const QString erreur = EcrireDocumentTemporaire(ctx.dossiers.DossierLocal, octets);
 

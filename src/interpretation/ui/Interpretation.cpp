@@ -183,6 +183,8 @@ void Interpretation::construire() {
 
     colonne = new QWidget(centre);
     colonne->setObjectName(u"Colonne"_qs);
+    // Wide enough for the author line on one line and two buttons side by side.
+    colonne->setMinimumWidth(px(4800));
     auto* pile = new QVBoxLayout(colonne);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
@@ -226,9 +228,8 @@ void Interpretation::construire() {
     for (int i = 0; i < 2; ++i) {
         ChxTous[i]->setObjectName(NomIndice(u"ChxTous"_qs, i));
         tous->addWidget(ChxTous[i]);
-        connect(ChxTous[i], &QRadioButton::toggled, this, [this](bool) {
-            ctx.preferences.TousPrenoms = ChxTous[1]->isChecked() ? 1 : 0;
-        });
+        connect(ChxTous[i], &QRadioButton::toggled, this,
+                [this](bool) { ctx.preferences.TousPrenoms = ChxTous[1]->isChecked() ? 1 : 0; });
     }
     pile->addSpacing(px(100));
     pile->addWidget(CadTous);
@@ -257,6 +258,7 @@ void Interpretation::construire() {
         auto* b = new QPushButton(legende, colonne);
         b->setObjectName(nom);
         b->setAutoDefault(false);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return b;
     };
     CmdOk = bouton(u"CmdOk"_qs, u"&OK"_qs);
@@ -277,6 +279,8 @@ void Interpretation::construire() {
     boutons->addWidget(CmdPrint, 2, 1);
     // The middle row keeps its height when neither of its buttons shows.
     boutons->setRowMinimumHeight(1, CmdOk->sizeHint().height());
+    boutons->setColumnStretch(0, 1);
+    boutons->setColumnStretch(1, 1);
     pile->addSpacing(px(100));
     pile->addLayout(boutons);
     pile->addStretch(1);
@@ -323,15 +327,9 @@ void Interpretation::construireMenus() {
     MenDat1 = barre->addMenu(u"&Date Prévision"_qs);
     MenDat1->setObjectName(u"MenDat1"_qs);
     MenDat1->menuAction()->setObjectName(u"MenDat1"_qs);
-    const QString legendes[] = {{},
-                                u"Jour suivant"_qs,
-                                u"Jour précédent"_qs,
-                                {},
-                                u"Mois suivant"_qs,
-                                u"Mois précédent"_qs,
-                                {},
-                                u"Année suivante"_qs,
-                                u"Année précédente"_qs};
+    const QString legendes[] = {{}, u"Jour suivant"_qs,   u"Jour précédent"_qs,
+                                {}, u"Mois suivant"_qs,   u"Mois précédent"_qs,
+                                {}, u"Année suivante"_qs, u"Année précédente"_qs};
     for (int k = 1; k <= 8; ++k) {
         QAction* a = nullptr;
         if (k == 3 || k == 6) {
@@ -593,8 +591,7 @@ void Interpretation::Imprimer() {
             erreur = u"L'imprimante n'a pas pu être ouverte : rien n'a été imprimé."_qs;
         } else {
             Impression impression(surface);
-            impression.LogoPage =
-                ctx.MethodeActive == SecondeMethode ? u"CorLogo2"_qs : QString();
+            impression.LogoPage = ctx.MethodeActive == SecondeMethode ? u"CorLogo2"_qs : QString();
             impression.dossierProgramme = ctx.dossiers.DossierProgramme;
             OptionsTexteRiche options;
             options.bandeau = Bandeau::Complet;
@@ -606,8 +603,9 @@ void Interpretation::Imprimer() {
             surface.EndDoc();
             erreurLogo = impression.erreurLogo;
             if (!surface.FinReussie() && !ctx.AbandonDemande) {
-                erreur = u"L'impression n'a pas pu être terminée : le document envoyé à "
-                         u"l'imprimante est incomplet."_qs;
+                erreur =
+                    u"L'impression n'a pas pu être terminée : le document envoyé à "
+                    u"l'imprimante est incomplet."_qs;
             }
         }
     }
@@ -642,9 +640,9 @@ void Interpretation::TraitementTexte() {
         echec = EcrireFichierEntier(chemin, rtf);
     }
     if (!echec.isEmpty()) {
-        ctx.dialogues.message(u"Le document « "_qs + chemin + u" » n'a pas pu être écrit : "_qs +
-                                  echec + u'.',
-                              {}, Icone::Erreur);
+        ctx.dialogues.message(
+            u"Le document « "_qs + chemin + u" » n'a pas pu être écrit : "_qs + echec + u'.', {},
+            Icone::Erreur);
         return;
     }
 
@@ -707,13 +705,26 @@ void Interpretation::Mendat(int k) {
     Person& p = ctx.Personnes[0];
     int jour = p.JourPrevision, mois = p.MoisPrevision, annee = p.AnneePrevision;
     switch (k) {
-        case 1: ++jour; break;
-        case 2: --jour; break;
-        case 4: ++mois; break;
-        case 5: --mois; break;
-        case 7: ++annee; break;
-        case 8: --annee; break;
-        default: return;
+        case 1:
+            ++jour;
+            break;
+        case 2:
+            --jour;
+            break;
+        case 4:
+            ++mois;
+            break;
+        case 5:
+            --mois;
+            break;
+        case 7:
+            ++annee;
+            break;
+        case 8:
+            --annee;
+            break;
+        default:
+            return;
     }
     // Through the day number: 31 February is 3 March, day 0 the last day of the month before.
     const DateCalculee d = DateDuNumero(NumeroJour(jour, mois, annee));
