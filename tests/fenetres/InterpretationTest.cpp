@@ -549,5 +549,64 @@ TEST_F(InterpretationTest, LesTouchesDeDateServentLaFenetreEtNonLaFenetrePrincip
     delete ouverte;
 }
 
+TEST_F(InterpretationTest, LeTexteSuitLaFenetreQuiGardeSaTailleMinimale) {
+    Ouvrir();
+    const int ppp = fenetre->logicalDpiY();
+    BoiteTexteRiche& texte = fenetre->Texte();
+    QPushButton* imprimer = Bouton(u"CmdPrint"_qs);
+    // Asked smaller than the controls: 1200 twips of text beside them, 500 below the buttons.
+    fenetre->resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_GE(fenetre->width(), texte.mapTo(fenetre, QPoint()).x() + 1200 * ppp / 1440);
+    EXPECT_GE(fenetre->height(),
+              imprimer->mapTo(fenetre, QPoint(0, imprimer->height())).y() + 500 * ppp / 1440);
+    // Larger: the text takes the room, 200 twips short of the right edge.
+    for (const QSize taille : {QSize(900, 600), QSize(1400, 900)}) {
+        fenetre->resize(taille);
+        QCoreApplication::processEvents();
+        const QRect zone(texte.mapTo(fenetre, QPoint()), texte.size());
+        EXPECT_NEAR(fenetre->width() - zone.right() - 1, 200 * ppp / 1440, 1);
+        EXPECT_GT(zone.bottom(), fenetre->height() - 700 * ppp / 1440);
+    }
+}
+
+TEST_F(InterpretationTest, OkTextesDuFormulaireOuvreLaFenetre) {
+    Numero1 principale(ctx);
+    principale.show();
+    // The input form's "Ok, Textes" asks for the interpretation window instead of a page.
+    QuandModal([](QWidget* forme) { forme->findChild<QPushButton*>(u"CmdOk2_10"_qs)->click(); });
+    EXPECT_TRUE(principale.ApresOuverture());
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeTextes);
+    Interpretation* ouverte = principale.findChild<Interpretation*>(u"Interpretation"_qs);
+    ASSERT_NE(ouverte, nullptr);
+    EXPECT_TRUE(ouverte->isVisible());
+    delete ouverte;
+}
+
+TEST_F(InterpretationTest, ImpressionAnnuleeParLaFenetreDAnnulation) {
+    Ouvrir();
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 400; ++i)
+        rtf += "Paragraphe num\\'e9ro " + QByteArray::number(i) + "\\par ";
+    fenetre->Texte().chargerRtf(rtf + "}");
+    dialogues.imprimantes.push_back(maison.filePath(u"annule.pdf"_qs));
+    std::function<void()> guetter = [&] {
+        for (QWidget* e : QApplication::topLevelWidgets()) {
+            if (e->objectName() == u"FrmEsc"_qs && e->isVisible()) {
+                e->findChild<QPushButton*>(u"ButEsc"_qs)->click();
+                return;
+            }
+        }
+        QTimer::singleShot(0, guetter);
+    };
+    QTimer::singleShot(0, guetter);
+    Cliquer(u"CmdPrint"_qs);
+    // Stopped by the user: no failure to report, and the window is usable again.
+    EXPECT_TRUE(ctx.AbandonDemande);
+    EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
+    EXPECT_EQ(ctx.compteurSablier, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 }  // namespace
 }  // namespace zel

@@ -33,10 +33,13 @@ bool BoiteTexteRiche::chargerFichier(const QString& chemin, QString* erreur) {
 
 void BoiteTexteRiche::installer(std::unique_ptr<QTextDocument> document) {
     PreparerPourEcran(*document);
+    // The box's first document belongs to its text control, which deletes it in setDocument:
+    // only a document this box installed is deleted here, and that is decided beforehand.
     QTextDocument* ancien = this->document();
+    const bool aSupprimer = ancien && ancien->parent() == this;
     document->setParent(this);
     setDocument(document.release());
-    if (ancien && ancien->parent() == this) delete ancien;
+    if (aSupprimer) delete ancien;
     moveCursor(QTextCursor::Start);
 }
 
