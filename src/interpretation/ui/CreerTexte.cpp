@@ -13,10 +13,7 @@
 
 namespace zel {
 
-namespace {
-
-// The progress window in the middle of the interpretation window, the cancel button below it.
-void PlacerSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc) {
+void PlacerFenetresSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc) {
     const QRect zone = fenetre.isVisible() ? fenetre.frameGeometry()
                        : fenetre.screen()  ? fenetre.screen()->availableGeometry()
                                            : QRect(0, 0, 1024, 768);
@@ -24,8 +21,6 @@ void PlacerSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc) {
     forme.move(centre.x() - forme.width() / 2, centre.y() - forme.height());
     esc.move(centre.x() - esc.width() / 2, centre.y() + forme.height());
 }
-
-}  // namespace
 
 DocumentAssemble CreerTexte(Contexte& ctx, Interpretation& fenetre) {
     const std::array<bool, NombreListes> etudes = fenetre.EtudesChoisies();
@@ -39,7 +34,7 @@ DocumentAssemble CreerTexte(Contexte& ctx, Interpretation& fenetre) {
     FrmShape forme(&fenetre);
     forme.setWindowTitle(u"Création du texte..."_qs);
     forme.Avancer(0.1);
-    PlacerSuivi(fenetre, forme, esc);
+    PlacerFenetresSuivi(fenetre, forme, esc);
     forme.show();
     esc.show();
 

@@ -4,9 +4,15 @@
 #include "interpretation/document/AssemblageDocument.h"
 #include "persons/Contexte.h"
 
+class QWidget;
+
 namespace zel {
 
 class Interpretation;
+
+// The progress window in the middle of `fenetre` (or of the screen while it is hidden), the
+// cancel window just below it.
+void PlacerFenetresSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc);
 
 // Builds the document for the studies that are offered and ticked in `fenetre`, writes it to
 // "Temp.RTF" in the local folder and shows it in the window. The cancel window stops the

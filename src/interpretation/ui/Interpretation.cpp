@@ -86,13 +86,6 @@ class ImpressionInterruptible : public SurfaceImprimante {
     const bool& abandonDemande;
 };
 
-// The progress window in the middle of the window, the cancel button below it.
-void PlacerSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc) {
-    const QPoint centre = fenetre.frameGeometry().center();
-    forme.move(centre.x() - forme.width() / 2, centre.y() - forme.height());
-    esc.move(centre.x() - esc.width() / 2, centre.y() + forme.height());
-}
-
 bool EstMorale(const Person& p) {
     return p.TypeSaisie == SaisieMorale;
 }
@@ -578,7 +571,7 @@ void Interpretation::Imprimer() {
     FrmShape forme(this);
     forme.setWindowTitle(u"Impression du texte..."_qs);
     forme.Avancer(0);
-    PlacerSuivi(*this, forme, esc);
+    PlacerFenetresSuivi(*this, forme, esc);
     esc.show();
     forme.show();
     SablierActif sablier(ctx.compteurSablier);
@@ -651,17 +644,26 @@ void Interpretation::TraitementTexte() {
     if (programme.isEmpty()) return;
     const QString paquet = word ? u"libreoffice-writer"_qs : u"abiword"_qs;
     const QFileInfo infoProgramme(programme);
-    if (!infoProgramme.isFile() || !infoProgramme.isExecutable() ||
-        !QProcess::startDetached(programme, {chemin})) {
-        ctx.dialogues.message(
-            u"Le traitement de texte « "_qs + programme +
-                u" » n'a pas pu être lancé : il n'est plus installé sur cet ordinateur.\r"
-                u"Installez le paquet « "_qs +
-                paquet +
-                u" » depuis la logithèque de votre distribution (par exemple « sudo apt install "_qs +
-                paquet + u" »), puis recommencez.\rLe document a été enregistré sous "_qs + chemin +
-                u'.',
-            {}, Icone::Attention);
+    if (!infoProgramme.isFile() || !infoProgramme.isExecutable()) {
+        ctx.dialogues.message(u"Le traitement de texte « "_qs + programme +
+                                  u" » est introuvable : il n'est plus installé sur cet "
+                                  u"ordinateur.\rInstallez le paquet « "_qs +
+                                  paquet +
+                                  u" » depuis la logithèque de votre distribution (ou par la "
+                                  u"commande « sudo apt install "_qs +
+                                  paquet +
+                                  u" »), puis recommencez.\rLe document a été "
+                                  u"enregistré sous "_qs +
+                                  chemin + u'.',
+                              {}, Icone::Attention);
+        return;
+    }
+    if (!QProcess::startDetached(programme, {chemin})) {
+        ctx.dialogues.message(u"Le traitement de texte « "_qs + programme +
+                                  u" » n'a pas pu être lancé.\rLe document a été enregistré "
+                                  u"sous "_qs +
+                                  chemin + u" : ouvrez-le depuis votre traitement de texte."_qs,
+                              {}, Icone::Attention);
     }
 }
 
