@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "course/FrmCoursLHV.h"
+#include "interpretation/ui/Interpretation.h"
 #include "pages/DessinerPage.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
@@ -116,12 +117,12 @@ void Numero1::CreerMenus() {
     Separateur(fichier, u"menx1"_qs);
     Entree(fichier, u"MenQuitter"_qs, u"&Quitter"_qs, Qt::CTRL | Qt::Key_Q, &Numero1::Quitter);
 
-    // The course, the interpretation window and the second method come with their own windows.
+    // The course and the interpretation have windows of their own.
     QMenu* interpret = menu(u"MenInterpret"_qs, u"Cours && &Interprétation"_qs);
     connect(Entree(interpret, u"menCours"_qs, u"Cours..."_qs, Qt::Key_F2, nullptr),
             &QAction::triggered, this, [this] { OuvrirCours(ctx, this); });
-    Entree(interpret, u"MenInterpret1"_qs, u"Interprétation..."_qs, Qt::Key_F3, nullptr)
-        ->setEnabled(false);
+    Entree(interpret, u"MenInterpret1"_qs, u"Interprétation..."_qs, Qt::Key_F3,
+           &Numero1::Interpreter);
 
     QMenu* calculs = menu(u"MenCalculs"_qs, u"&Calculs"_qs);
     Entree(calculs, u"MenNat1"_qs, u"Etude de la &Naissance"_qs, Qt::Key_F5,
@@ -260,8 +261,11 @@ void Numero1::RedessinerPage() {
         case EtudeMoisJours:
             DessinerPage(GenrePage::MoisJours);
             break;
+        case EtudeTextes:
+            Interpreter();
+            break;
         default:
-            break;  // 0: nothing yet; 10: the interpretation window, not built here
+            break;  // 0: nothing yet
     }
     ActiverMenusPage(true);
 }
@@ -375,6 +379,10 @@ void Numero1::Union() {
     EcrirePreferencesEtSignaler(ctx);
 }
 
+void Numero1::Interpreter() {
+    MontrerInterpretation(ctx, interpretation, this);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files
 
@@ -396,8 +404,6 @@ bool Numero1::ApresOuverture(bool dessiner) {
         AfficherPassage(ctx, this);
         if (ctx.Annule) return false;
     }
-    // The interpretation window (study 10) is not part of this window yet: nothing to show.
-    if (ctx.EtudeDemandee == EtudeTextes) return false;
     if (dessiner) {
         ctx.SortieCourante = SortieEcran;
         RedessinerPage();

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <functional>
 
 #include "persons/Contexte.h"
@@ -17,6 +18,7 @@ class QScrollArea;
 namespace zel {
 
 class FenetreMessage;
+class Interpretation;
 class ZonePage;
 enum class GenrePage;
 
@@ -56,6 +58,8 @@ class Numero1 : public QMainWindow {
     void CyclesLettres();
     void EtudeParAnnee();
     void Union();
+    // The interpretation window, loaded again when its close box unloaded it.
+    void Interpreter();
     void Utilitaire();
     void CalculsSimplifies();
     void CalculsComplets();
@@ -98,6 +102,7 @@ class Numero1 : public QMainWindow {
     QScrollArea* defilement = nullptr;
     ZonePage* pic = nullptr;
     FenetreMessage* fenetreMessage = nullptr;
+    QPointer<Interpretation> interpretation;
     QMap<QString, QAction*> actions;
     QPrinter* imprimanteActive = nullptr;  // while a page is printed
     bool accueilAffiche = false;

@@ -86,7 +86,7 @@ TEST_F(Numero1Test, MenusLegendesRaccourcisEtEtatsDeDepart) {
         {u"MenRestore", u"Restaurer fichiers", {}, true},
         {u"menAPropos", u"A &propos de...", Qt::CTRL | Qt::Key_F12, true},
         {u"menCours", u"Cours...", Qt::Key_F2, true},
-        {u"MenInterpret1", u"Interprétation...", Qt::Key_F3, false},
+        {u"MenInterpret1", u"Interprétation...", Qt::Key_F3, true},
     };
     for (const Entree& e : entrees) {
         const QString nom = QString::fromUtf16(e.nom);
