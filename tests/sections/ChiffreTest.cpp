@@ -145,5 +145,42 @@ TEST(Chiffre, PlacesGardees) {
     EXPECT_EQ(Dechiffrer(abime).size(), abime.size() - 1);
 }
 
+// The lines of the twins: whatever a line holds, it comes back whole and its enciphered form
+// holds no "_"; a line enciphered by Chiffrer, as older twins were, is still read by it.
+TEST(Chiffre, LignesDesJumeaux) {
+    QRandomGenerator cles(4321);  // seeded: a failure shows again on the next run
+    QRandomGenerator hasard(20261213);
+    const QString tous = CaracteresDuCodePage();
+    for (int essai = 0; essai < 3000; ++essai) {
+        QString t;
+        const int n = essai < 4 ? essai : static_cast<int>(hasard.bounded(0, 120));
+        for (int j = 0; j < n; ++j) {
+            const int choix = static_cast<int>(hasard.bounded(8));
+            if (choix < 2) {
+                t += u'_';
+            } else if (choix == 2) {
+                t += u' ';
+            } else {
+                t += tous[static_cast<int>(hasard.bounded(static_cast<int>(tous.size())))];
+            }
+        }
+        for (const FormeLigne forme : {FormeLigne::Corps, FormeLigne::Reste}) {
+            const QString c = ChiffrerLigne(t, forme, cles);
+            ASSERT_EQ(c.size(), t.isEmpty() ? 0 : t.size() + 1) << Montrer(t);
+            EXPECT_FALSE(c.contains(u'_')) << Montrer(t);
+            EXPECT_TRUE(RepresentableEnWindows1252(c));
+            const LigneDechiffree d = DechiffrerLigne(c);
+            ASSERT_EQ(d.texte, t) << Montrer(c);
+            if (!t.isEmpty()) {
+                EXPECT_EQ(d.forme, forme) << Montrer(t);
+            }
+        }
+        const QString ancienne = Chiffrer(ModeChiffrer, t, cles);
+        const LigneDechiffree d = DechiffrerLigne(ancienne);
+        ASSERT_EQ(d.texte, t) << Montrer(t);
+        EXPECT_EQ(d.forme, FormeLigne::Ancienne) << Montrer(t);
+    }
+}
+
 }  // namespace
 }  // namespace zel

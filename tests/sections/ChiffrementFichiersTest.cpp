@@ -43,25 +43,29 @@ TEST(LignesJumeau, RegionsEtLignesDeCle) {
     QStringList messages;
     const QStringList j = Jumeau(clair, &messages);
     ASSERT_EQ(j.size(), 12) << Montrer(j.join(u"\n"_qs));
+    const auto lue = [](const QString& l, FormeLigne forme) {
+        const LigneDechiffree d = DechiffrerLigne(l);
+        EXPECT_EQ(d.forme, forme) << Montrer(l);
+        EXPECT_FALSE(l.contains(u'_')) << Montrer(l);
+        return d.texte;
+    };
+    // A key that text stands before is compared on that text in the clear file, so no key
+    // finds it there; in the twin it keeps ending its section and no key finds it either.
+    const QString introuvable = u"_"_qs + MarqueSouligne();
     EXPECT_EQ(j[0], clair[0]);
     EXPECT_EQ(j[1], u"\\pard "_qs);
     EXPECT_EQ(j[2], u"_DEBUT"_qs);
     EXPECT_EQ(j[3], u"_CLE"_qs);
-    EXPECT_EQ(Dechiffrer(j[4]), u"\\par"_qs);
-    EXPECT_NE(j[4], u"\\par"_qs);
-    EXPECT_TRUE(j[5].contains(u"__"_qs));
-    EXPECT_EQ(Dechiffrer(j[5]), clair[3]);
-    EXPECT_EQ(Dechiffrer(j[6]), u"Avant."_qs);
-    EXPECT_EQ(j[7], u"_AUTRE"_qs);
-    EXPECT_EQ(Dechiffrer(j[8]), u"Dernier mot"_qs);
-    EXPECT_EQ(j[9], u"_FIN"_qs);
+    EXPECT_EQ(lue(j[4], FormeLigne::Reste), u"\\par"_qs);
+    EXPECT_EQ(lue(j[5], FormeLigne::Corps), clair[3]);
+    EXPECT_EQ(lue(j[6], FormeLigne::Corps), u"Avant."_qs);
+    EXPECT_EQ(j[7], introuvable);
+    EXPECT_EQ(lue(j[8], FormeLigne::Corps), u"Dernier mot"_qs);
+    EXPECT_EQ(j[9], introuvable);
     EXPECT_EQ(j[10], u"\\par"_qs);
     EXPECT_EQ(j[11], u"}"_qs);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], u"_MAL\\par texte\n_MALtexte"_qs);
-    for (const QString& l : j.mid(4, 3) + j.mid(8, 1)) {
-        EXPECT_EQ(l.count(u'_'), Dechiffrer(l).count(u'_'));
-    }
 }
 
 QStringList TousLesCles() {

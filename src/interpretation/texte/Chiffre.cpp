@@ -1,6 +1,7 @@
 #include "interpretation/texte/Chiffre.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 
 namespace zel {
@@ -67,6 +68,23 @@ int TirerCle(QRandomGenerator& hasard) {
 }
 
 QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard);
+QString Decaler(bool chiffrer, const QString& t, int decalage, bool soulignes);
+
+// Where the rotated scrambled table starts for the key character `a`. A damaged twin may
+// hold any code there: it is folded into the table rather than trusted.
+int DecalagePour(int a) {
+    return ((a - 1) % kTaille + kTaille) % kTaille;
+}
+
+// Where the key character sits in a text of n clear characters (0-based).
+qsizetype PlaceDeCle(qsizetype n) {
+    return std::max<qsizetype>(1, n / 2) - 1;
+}
+
+// The key characters of ChiffrerLigne, by form: above those Chiffrer draws (32 to 122).
+constexpr int kPremiereCleReste = 0xA1;
+constexpr int kPremiereCleCorps = 0xC0;
+constexpr int kDerniereCle = 0xFF;
 
 }  // namespace
 
@@ -113,6 +131,36 @@ QString Dechiffrer(const QString& texte) {
     return Appliquer(false, texte, nullptr);
 }
 
+QChar MarqueSouligne() {
+    return QChar(0x9D);
+}
+
+QString ChiffrerLigne(const QString& ligne, FormeLigne forme, QRandomGenerator& hasard) {
+    if (ligne.isEmpty()) return QString();
+    const int premiere = forme == FormeLigne::Reste ? kPremiereCleReste : kPremiereCleCorps;
+    const int derniere = forme == FormeLigne::Reste ? kPremiereCleCorps - 1 : kDerniereCle;
+    const int a = static_cast<int>(hasard.bounded(premiere, derniere + 1));
+    QString sortie = Decaler(true, ligne, DecalagePour(a), true);
+    sortie.insert(PlaceDeCle(ligne.size()), QChar(a));
+    return sortie;
+}
+
+LigneDechiffree DechiffrerLigne(const QString& ligne) {
+    // Chiffrer writes one character for one, or a key character plus at least two: a line of
+    // two characters, or one whose middle holds a key above 0xA0, is a new one.
+    if (ligne.size() >= 2) {
+        const qsizetype s = PlaceDeCle(ligne.size() - 1);
+        const int a = ligne[s].unicode();
+        if (a >= kPremiereCleReste && a <= kDerniereCle) {
+            QString t = ligne;
+            t.remove(s, 1);
+            return {Decaler(false, t, DecalagePour(a), true),
+                    a < kPremiereCleCorps ? FormeLigne::Reste : FormeLigne::Corps};
+        }
+    }
+    return {Dechiffrer(ligne), FormeLigne::Ancienne};
+}
+
 namespace {
 
 QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard) {
@@ -120,9 +168,8 @@ QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard)
     qsizetype n = t.size();
     if (n == 0) return QString();
 
-    int a = 0;         // key character
-    qsizetype s = 0;   // its position (1-based)
-    int decalage = 0;  // start of the rotated scrambled table
+    int a = 0;        // key character
+    qsizetype s = 0;  // its position (0-based)
     if (n >= 2) {
         if (chiffrer) {
             a = TirerCle(*hasard);
@@ -130,27 +177,38 @@ QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard)
         } else {
             n -= 1;
         }
-        s = n / 2;
-        if (s == 0) s = 1;
+        s = PlaceDeCle(n);
         if (!chiffrer) {
-            a = t[s - 1].unicode();
-            t.remove(s - 1, 1);
+            a = t[s].unicode();
+            t.remove(s, 1);
         }
-        // Rotated left so that its character a comes first. A damaged twin may hold any code
-        // here: it is folded into the table rather than trusted.
-        decalage = ((a - 1) % kTaille + kTaille) % kTaille;
     }
+    // A one-character text has no key: the stored order, not rotated.
+    QString sortie = Decaler(chiffrer, t, n >= 2 ? DecalagePour(a) : 0, false);
+    if (chiffrer && n >= 2) {
+        sortie.insert(s, QChar(a));
+        return sortie;
+    }
+    sortie.replace(MarqueLigne(), u"\r\n"_qs);
+    return sortie;
+}
 
-    const QString& claire = TableClaire();
+// Each character of `t` moved through the tables, the shift growing by one at each position;
+// blanks become EspacesChiffres and back. With `soulignes`, "_" becomes MarqueSouligne() and
+// back; otherwise both pass through like every character outside the tables.
+QString Decaler(bool chiffrer, const QString& t, int decalage, bool soulignes) {
+    const qsizetype n = t.size();
     const QString& chiffree = TableChiffree();
     const QString& espaces = EspacesChiffres();
     const Positions& posClaire = PositionsClaires();
     const Positions& posChiffree = PositionsChiffrees();
+    const QChar souligne = u'_';
+    const QChar marque = MarqueSouligne();
 
     QString sortie(n, u' ');
     QChar* const out = sortie.data();
     const QChar* const in = t.constData();
-    const QChar* const cible = chiffrer ? chiffree.constData() : claire.constData();
+    const QChar* const cible = chiffrer ? chiffree.constData() : TableClaire().constData();
     int b = 0;
     int i = 0;
     for (qsizetype j = 0; j < n; ++j) {
@@ -163,7 +221,7 @@ QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard)
             if (blanc) continue;
             const int p0 = posClaire(c);
             if (p0 < 0) {
-                out[j] = c;
+                out[j] = soulignes && c == souligne ? marque : c;
                 continue;
             }
             int p = p0 + 1 + b;
@@ -175,7 +233,7 @@ QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard)
             if (EstEspaceChiffre(c.unicode())) continue;
             const int q0 = posChiffree(c);
             if (q0 < 0) {
-                out[j] = c;
+                out[j] = soulignes && c == marque ? souligne : c;
                 continue;
             }
             int p = (q0 - decalage + kTaille) % kTaille + 1 + b;
@@ -184,12 +242,6 @@ QString Appliquer(bool chiffrer, const QString& texte, QRandomGenerator* hasard)
             out[j] = cible[p - 1];
         }
     }
-
-    if (chiffrer && n >= 2) {
-        sortie.insert(s - 1, QChar(a));
-        return sortie;
-    }
-    sortie.replace(MarqueLigne(), u"\r\n"_qs);
     return sortie;
 }
 

@@ -19,21 +19,31 @@ namespace {
 const QString kTitre = u"Crypter"_qs;
 constexpr qsizetype kBloc = 1 << 16;
 
+// What the twin holds in place of a key line that its clear file can never find: text stands
+// before the key ("Au revoir. _FIN"), and the clear line is compared on that text, not on
+// the key. The line still ends the section before it; no request made of keys finds it.
+QString CleIntrouvable() {
+    return QString(u'_') + MarqueSouligne();
+}
+
 // One clear line's share of the twin, given line by line to `sortie`. `region` (from the
 // "_DEBUT" line to the "_FIN" line, where body lines are enciphered) carries over from one
-// line to the next.
+// line to the next. Enciphered lines never hold "_" (ChiffrerLigne): whatever a body line
+// holds, the reader of the twin cannot take it for a key line or an end line.
 void LigneJumeau(QString ligne, bool& region, QRandomGenerator& hasard,
                  const std::function<void(const QString&)>& signaler,
                  const std::function<void(const QString&)>& sortie) {
-    const auto ecrire = [&](const QString& l) {
-        sortie(region ? Chiffrer(ModeChiffrer, l, hasard) : l);
+    const auto ecrire = [&](const QString& l, FormeLigne forme) {
+        sortie(region ? ChiffrerLigne(l, forme, hasard) : l);
     };
     qsizetype s = ligne.indexOf(u'_');
     if (s >= 0 && s + 1 < ligne.size() && ligne[s + 1] == u'_') s = -1;
     if (s < 0) {
-        ecrire(ligne);
+        ecrire(ligne, FormeLigne::Corps);
         return;
     }
+    // The reader compares the whole clear line, text before the key included.
+    const QString compare = TexteDeCle(ligne);
     if (s > 0) {
         // The text before a key closes the previous section. Reading a clear file keeps it
         // without its trailing blanks, and not at all when nothing else is left: the twin
@@ -42,7 +52,7 @@ void LigneJumeau(QString ligne, bool& region, QRandomGenerator& hasard,
         if (!region) {
             sortie(avant);
         } else if (const QString garde = SansBlancsAFin(avant); !garde.isEmpty()) {
-            ecrire(garde);
+            ecrire(garde, FormeLigne::Corps);
         }
         ligne = ligne.mid(s);
     }
@@ -51,9 +61,10 @@ void LigneJumeau(QString ligne, bool& region, QRandomGenerator& hasard,
         if (signaler) signaler(ligne + u'\n' + c);
         return;
     }
-    sortie(c);
+    // The "_DEBUT" line stays as it is: the reader finds the head by it.
+    sortie(compare == c || c.contains(u"_DEBUT"_qs) ? c : CleIntrouvable());
     region = !c.contains(u"_FIN"_qs) && (region || c.contains(u"_DEBUT"_qs));
-    if (ligne.size() > c.size()) ecrire(ligne.mid(c.size()));
+    if (ligne.size() > c.size()) ecrire(ligne.mid(c.size()), FormeLigne::Reste);
 }
 
 QString RaisonLecture(QIODevice& d, int numero) {

@@ -16,9 +16,13 @@ inline QString SousDossierFichiersRtf() {
     return u"Fichiers RTF"_qs;
 }
 
-// The lines of a twin made from the lines of a clear file. A key line whose key does not start
-// its text once the control words are removed is left out and reported through `signaler`
-// (the line, a line break and what remained of it).
+// The lines of a twin made from the lines of a clear file. Between "_DEBUT" and "_FIN" the
+// body lines and the text before a key are enciphered by ChiffrerLigne as Corps, what
+// followed a key on its line as Reste (on the next line); key lines stay in clear, except a
+// key that text stands before, which the clear file cannot find either: it becomes "_"
+// followed by MarqueSouligne(). A key line whose key does not start its text once the
+// control words are removed is left out and reported through `signaler` (the line, a line
+// break and what remained of it).
 QStringList LignesJumeau(const QStringList& lignes, QRandomGenerator& hasard,
                          const std::function<void(const QString&)>& signaler);
 

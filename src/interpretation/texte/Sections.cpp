@@ -39,7 +39,7 @@ struct FichierSections {
     // for the same sections again and again, and only what it uses is deciphered.
     bool chiffre = false;
     mutable std::mutex verrouDechiffrees;
-    mutable std::vector<std::optional<QString>> dechiffrees;
+    mutable std::vector<std::optional<LigneDechiffree>> dechiffrees;
 };
 
 namespace {
@@ -53,12 +53,6 @@ QString Majuscules(const QString& t) {
     QString r = t;
     for (QChar& c : r) c = c.toUpper();
     return r;
-}
-
-// What a key line is compared on: the line cut before its first "\line", without control words.
-QString TexteDeCle(const QString& ligne) {
-    const qsizetype l = ligne.indexOf(u"\\line"_qs);
-    return OterMotsControle(l >= 0 ? ligne.left(l) : ligne);
 }
 
 // Characters 2 to L + 1 of the text (already upper-cased), padded with blanks.
@@ -187,23 +181,51 @@ Correspondance ChercherIndexe(const FichierSections& f, qsizetype debut, const Q
     return {};
 }
 
+// What a twin's body line gives to its section. A Reste line right after the key line is
+// what followed the key on its clear line: it takes the place of the key line's own rest,
+// without its first "\par", exactly as the clear line's rest would. The first line that
+// gives something tells whether the twin was written line by line by Chiffrer
+// (`ancienFormat`), whose sections lose a leading "\par" afterwards.
+struct CorpsChiffre {
+    bool formeVue = false;
+    bool ancienFormat = true;
+
+    void ajouter(QString& T, const LigneDechiffree& d, bool suitLaCle, bool vide) {
+        if (!vide && !formeVue) {
+            formeVue = true;
+            ancienFormat = d.forme == FormeLigne::Ancienne;
+        }
+        if (suitLaCle && d.forme == FormeLigne::Reste) {
+            QString reste = d.texte;
+            const qsizetype par = MotPar(reste);
+            if (par >= 0) reste.remove(par, 4);
+            if (!reste.isEmpty()) T = std::move(reste);
+            return;
+        }
+        Ajouter(T, d.texte);
+    }
+};
+
 // The section's body from a kept file: the lines after its key line up to the end line.
-void AjouterCorps(const FichierSections& f, qsizetype cleLigne, QString& T) {
+// Tells whether a twin's section is of the old format.
+bool AjouterCorps(const FichierSections& f, qsizetype cleLigne, QString& T) {
     std::unique_lock<std::mutex> verrou;
     if (f.chiffre) verrou = std::unique_lock(f.verrouDechiffrees);
+    CorpsChiffre corps;
     for (qsizetype i = cleLigne + 1; i < f.lignes.size(); ++i) {
         bool fin = false;
         const QString partie = PartieCorps(f.lignes[i], fin);
         if (fin && partie.isEmpty()) break;
         if (f.chiffre) {
-            std::optional<QString>& d = f.dechiffrees[static_cast<size_t>(i)];
-            if (!d) d = Dechiffrer(partie);
-            Ajouter(T, *d);
+            std::optional<LigneDechiffree>& d = f.dechiffrees[static_cast<size_t>(i)];
+            if (!d) d = DechiffrerLigne(partie);
+            corps.ajouter(T, *d, i == cleLigne + 1, partie.isEmpty());
         } else {
             Ajouter(T, partie);
         }
         if (fin) break;
     }
+    return corps.ancienFormat;
 }
 
 // What both ways of reading give: the head (when asked and the file is RTF), whether the
@@ -214,6 +236,7 @@ struct Lecture {
     QString T;
     bool trouvee = false;
     QString K;
+    bool ancienFormat = true;  // a twin's section written by Chiffrer
 };
 
 Lecture LireIndexe(const FichierSections& f, const QString& k, const OptionsSection& o) {
@@ -230,7 +253,7 @@ Lecture LireIndexe(const FichierSections& f, const QString& k, const OptionsSect
     if (c.ligne >= 0) {
         l.trouvee = true;
         if (!c.reste.isEmpty()) l.T = c.reste;
-        AjouterCorps(f, c.ligne, l.T);
+        l.ancienFormat = AjouterCorps(f, c.ligne, l.T);
     }
     return l;
 }
@@ -244,6 +267,8 @@ bool LireDirect(const QString& chemin, bool chiffre, const QString& k, const Opt
     bool estRtf = false;
     qsizetype numero = -1;
     QString tete;
+    CorpsChiffre corps;
+    qsizetype cleLigne = -1;
     const auto chaque = [&](QString& ligne) {
         ++numero;
         if (etape == Etape::Premiere) {
@@ -273,6 +298,7 @@ bool LireDirect(const QString& chemin, bool chiffre, const QString& k, const Opt
                 if (c.ligne < 0) return true;
                 l.trouvee = true;
                 if (!c.reste.isEmpty()) l.T = std::move(c.reste);
+                cleLigne = numero;
                 etape = Etape::Corps;
                 return true;
             }
@@ -280,7 +306,12 @@ bool LireDirect(const QString& chemin, bool chiffre, const QString& k, const Opt
                 bool fin = false;
                 const QString partie = PartieCorps(ligne, fin);
                 if (fin && partie.isEmpty()) return false;
-                Ajouter(l.T, chiffre ? Dechiffrer(partie) : partie);
+                if (chiffre) {
+                    corps.ajouter(l.T, DechiffrerLigne(partie), numero == cleLigne + 1,
+                                  partie.isEmpty());
+                } else {
+                    Ajouter(l.T, partie);
+                }
                 return !fin;
             }
         }
@@ -293,6 +324,7 @@ bool LireDirect(const QString& chemin, bool chiffre, const QString& k, const Opt
         if (o.verificationTextes) l.T = u"["_qs + l.K + u"]"_qs;
     }
     if (estRtf && o.avecEntete) l.entete = std::move(tete);
+    l.ancienFormat = corps.ancienFormat;
     return true;
 }
 
@@ -359,6 +391,11 @@ std::shared_ptr<const FichierSections> IndexSections::fichier(const QString& che
     }
     entrees_.insert(chemin, {taille, date, chiffre, f, ++usage_});
     return f;
+}
+
+QString TexteDeCle(const QString& ligne) {
+    const qsizetype l = ligne.indexOf(u"\\line"_qs);
+    return OterMotsControle(l >= 0 ? ligne.left(l) : ligne);
 }
 
 QString SansBlancsAFin(const QString& t) {
@@ -467,11 +504,13 @@ ResultatSection ExtraireSectionDetaillee(IndexSections& index, const QString& do
         r.cleVide = true;
     } else {
         if (!l.trouvee && options.verificationTextes) T += u" absent ***\n"_qs;
-        // The enciphering tool puts what followed a key (typically "\par") on a line of its
-        // own; it is taken off again here, with the line break that joined it to the text,
-        // so that a twin gives exactly what its clear file gives. A "\pard" opening the text
-        // is not a "\par" and stays whole.
-        if (chiffre && MotPar(T) == 0) T.remove(0, T.startsWith(u"\\par\n"_qs) ? 5 : 4);
+        // Twins written by Chiffrer put what followed a key (typically "\par") on a line
+        // that cannot be told from the body; it is taken off again here, with the line
+        // break that joined it to the text, as those twins have always been read. A "\pard"
+        // opening the text is not a "\par" and stays whole. Newer twins mark that line
+        // (FormeLigne::Reste) and need nothing here.
+        if (chiffre && l.ancienFormat && MotPar(T) == 0)
+            T.remove(0, T.startsWith(u"\\par\n"_qs) ? 5 : 4);
         // QString::replace works in place; RemplacerTout would copy the whole section.
         for (const auto& [code, valeur] : requete.paires) {
             if (!code.isEmpty()) T.replace(code, valeur, Qt::CaseSensitive);

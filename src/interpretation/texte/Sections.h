@@ -23,6 +23,10 @@ inline QString FinDocumentRtf() {
 // word is removed; a "\" with no blank after it cuts the line there. One pass over the line.
 QString OterMotsControle(const QString& ligne);
 
+// What a line is compared on when a key is looked for: the line cut before its first "\line",
+// without control words. Characters 2 to 12 of it (RTF) make the key the line answers to.
+QString TexteDeCle(const QString& ligne);
+
 // The text without its trailing blanks (spaces only): what is kept of a line cut before a key,
 // both when a section is read and when its twin is written.
 QString SansBlancsAFin(const QString& t);
