@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QUrl>
 
 #include "pages/DessinerPage.h"
 #include "pages/Page.h"
@@ -23,7 +21,8 @@
 #include "persons/ui/SauvegardeDonnees.h"
 #include "services/Chemins.h"
 #include "services/ui/FenetreMessage.h"
-#include "shell/APropos.h"
+#include "services/ui/Notice.h"
+#include "services/ui/APropos.h"
 #include "shell/Accueil.h"
 #include "shell/Passage.h"
 #include "shell/SaisieTexte.h"
@@ -467,23 +466,7 @@ void Numero1::CalculsComplets() {
 }
 
 void Numero1::Notice() {
-    const QString manuel = CheminSansCasse(ctx.dossiers.DossierProgramme + NomNotice);
-    if (manuel.isEmpty()) {
-        ctx.dialogues.message(u"La notice d'utilisation « "_qs + NomNotice +
-                                  u" » est introuvable dans le dossier du programme :\r"_qs +
-                                  ctx.dossiers.DossierProgramme,
-                              u"Notice d'utilisation"_qs, Icone::Attention);
-        return;
-    }
-    if (ctx.dossiers.CheminAcrobat.isEmpty() ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(manuel))) {
-        ctx.dialogues.message(
-            u"Aucun lecteur de documents PDF ne semble installé sur cet ordinateur.\r"
-            u"Installez-en un depuis la logithèque de votre distribution (par exemple Evince, "
-            u"paquet « evince », ou Okular, paquet « okular »), ou téléchargez-en un depuis "
-            u"https://wiki.gnome.org/Apps/Evince, puis recommencez."_qs,
-            u"Notice d'utilisation"_qs, Icone::Attention);
-    }
+    OuvrirDocumentPdf(ctx.dossiers, ctx.dialogues, NomNotice, u"Notice d'utilisation"_qs);
 }
 
 void Numero1::Sauvegarde() {
