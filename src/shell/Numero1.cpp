@@ -19,10 +19,11 @@
 #include "persons/FichiersPersonne.h"
 #include "persons/ui/NumSaisie.h"
 #include "persons/ui/SauvegardeDonnees.h"
+#include "second_method/ui/CorSaisie.h"
 #include "services/Chemins.h"
+#include "services/ui/APropos.h"
 #include "services/ui/FenetreMessage.h"
 #include "services/ui/Notice.h"
-#include "services/ui/APropos.h"
 #include "shell/Accueil.h"
 #include "shell/Passage.h"
 #include "shell/SaisieTexte.h"
@@ -154,8 +155,8 @@ void Numero1::CreerMenus() {
     QAction* lhv = Entree(logiciel, u"menLHV"_qs, u"Numérologie Luc-Henri &Vantreau"_qs,
                           Qt::CTRL | Qt::Key_J, nullptr);
     lhv->setEnabled(false);  // the method of this window
-    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M, nullptr)
-        ->setEnabled(false);
+    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M,
+           &Numero1::OuvrirSecondeMethode);
 
     QMenu* aide = menu(u"MenDiv"_qs, u"&? Aide"_qs);
     Entree(aide, u"MenNotice"_qs, u"Notice d'utilisation"_qs, {}, &Numero1::Notice);
@@ -479,6 +480,17 @@ void Numero1::Restauration() {
 
 void Numero1::APropos() {
     AfficherAPropos(windowTitle(), this);
+}
+
+void Numero1::OuvrirSecondeMethode() {
+    if (!corSaisie) {
+        corSaisie = std::make_unique<CorSaisie>(ctx);
+        corSaisie->montrerPremiereMethode = [this] { EcranAccueil(); };
+    }
+    // The interpretation window has no second-method side yet: nothing to close here.
+    ctx.MethodeActive = SecondeMethode;
+    corSaisie->Montrer();
+    hide();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <memory>
 
 #include "persons/Contexte.h"
 
@@ -16,6 +17,7 @@ class QScrollArea;
 
 namespace zel {
 
+class CorSaisie;
 class FenetreMessage;
 class ZonePage;
 enum class GenrePage;
@@ -63,6 +65,10 @@ class Numero1 : public QMainWindow {
     void Sauvegarde();
     void Restauration();
     void APropos();
+    // "Numérologie Odile Corlande": this window hidden, the second method's window shown.
+    void OuvrirSecondeMethode();
+    // The second method's window, once opened.
+    CorSaisie* FenetreCorSaisie() const { return corSaisie.get(); }
 
     // The menu entry of that name ("menNouveau", "MenNat1", ...); null when there is none.
     QAction* Action(const QString& nom) const;
@@ -103,6 +109,7 @@ class Numero1 : public QMainWindow {
     bool accueilAffiche = false;
     bool repeintePrevue = false;
     bool fermeture = false;
+    std::unique_ptr<CorSaisie> corSaisie;
 };
 
 }  // namespace zel
