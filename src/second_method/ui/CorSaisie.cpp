@@ -126,7 +126,20 @@ void CorSaisie::Construire() {
     auto* centre = new QWidget;
     centre->setObjectName(u"ZoneCorSaisie"_qs);
     setCentralWidget(centre);
-    auto* mise = new QVBoxLayout(centre);
+    // On a large screen the form keeps a reading width, centred, a little above the middle.
+    auto* cadre = new QVBoxLayout(centre);
+    cadre->setContentsMargins(0, 0, 0, 0);
+    auto* bloc = new QWidget;
+    bloc->setObjectName(u"BlocCorSaisie"_qs);
+    bloc->setMaximumWidth(1250);
+    auto* rangee = new QHBoxLayout;
+    rangee->addStretch(1);
+    rangee->addWidget(bloc, 8);
+    rangee->addStretch(1);
+    cadre->addStretch(1);
+    cadre->addLayout(rangee);
+    cadre->addStretch(2);
+    auto* mise = new QVBoxLayout(bloc);
     mise->setContentsMargins(18, 12, 18, 14);
     mise->setSpacing(10);
 
@@ -194,7 +207,7 @@ void CorSaisie::Construire() {
         int c = 2;
         for (const auto& [nom, largeur] : cellules) {
             QLabel* cellule = Cellule(nom, largeur);
-            if (largeur <= 3) cellule->setAlignment(Qt::AlignCenter);
+            if (largeur <= 7) cellule->setAlignment(Qt::AlignCenter);
             resultats_.append(cellule);
             grille->addWidget(cellule, i + 1, c++);
         }
@@ -241,6 +254,10 @@ void CorSaisie::Construire() {
     date->setColumnStretch(3, 1);
     grille->addLayout(date, rangeeDate, 1, 2, 1);
     grille->setRowMinimumHeight(rangeeDate - 1, 6);
+    // The names and their letters share the width; the numbers keep theirs.
+    grille->setColumnStretch(1, 4);
+    grille->setColumnStretch(2, 3);
+    grille->setColumnStretch(5, 3);
     mise->addLayout(grille);
     mise->addSpacing(6);
 
@@ -264,7 +281,6 @@ void CorSaisie::Construire() {
     boutonImpression_ = bouton(u"BoutonImpressionIdentité"_qs, u"Impression de la feuille"_qs);
     boutonImpression_->setAutoDefault(false);
     mise->addLayout(boutons);
-    mise->addStretch(1);
 
     connect(calcul_, &QPushButton::clicked, this, [this] { Calculer(); });
     connect(cmdDateEtude_, &QPushButton::clicked, this, &CorSaisie::ModifierDateEtude);
