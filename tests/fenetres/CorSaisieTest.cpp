@@ -573,6 +573,58 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     EXPECT_TRUE(dialogues.affiches.empty());
 }
 
+TEST_F(CorSaisieTest, LogoNoticeAProposEtImpressionDeLaFeuille) {
+    // A scheme of 2 from an older preferences file: the logo gives 0, then 1, then 0 again.
+    ctx.preferences.TeinteMethode2 = 2;
+    Ouvrir();
+    QLabel* etiquette = Controle<QLabel>(&fenetre, u"EtiqNom"_qs);
+    EXPECT_EQ(etiquette->palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(etiquette->property("tag").toString(), u"12632319"_qs);
+    QLabel* logo = Controle<QLabel>(&fenetre, u"CorImg"_qs);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(ctx.preferences.TeinteMethode2, 0);
+    EXPECT_EQ(etiquette->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
+    EXPECT_TRUE(QFile::exists(CheminPreferences(ctx.dossiers)));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(ctx.preferences.TeinteMethode2, 1);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(ctx.preferences.TeinteMethode2, 0);
+    // The result cells are not in the design colour: they stay white.
+    EXPECT_EQ(Controle<QLabel>(&fenetre, u"LabVoyNom"_qs)->palette().color(QPalette::Window),
+              QColor(Qt::white));
+
+    // The second method's own manual.
+    Declencher(u"MenNotice"_qs);
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_TRUE(dialogues.messages()[0].startsWith(
+        u"La notice d'utilisation « NumerologieOC.pdf » est introuvable"_qs));
+
+    QString version;
+    QuandModal([&](QWidget* w) {
+        version = Controle<QLabel>(w, u"LibVersion"_qs)->text();
+        w->close();
+    });
+    Declencher(u"menAPropos"_qs);
+    EXPECT_EQ(version, fenetre.windowTitle());
+
+    // The sheet printed without its three buttons, under the caption's first part.
+    QStringList visibles;
+    QString titre;
+    fenetre.branchements.imprimerFeuille = [&](QWidget& f, const QString& t) {
+        titre = t;
+        for (const char16_t* nom :
+             {u"BoutonImpressionIdentité", u"BoutonEnregistrement", u"Calcul", u"CmdDateEtude"}) {
+            if (Controle(&f, QString::fromUtf16(nom))->isVisible())
+                visibles << QString::fromUtf16(nom);
+        }
+    };
+    QTest::mouseClick(Controle<QPushButton>(&fenetre, u"BoutonImpressionIdentité"_qs),
+                      Qt::LeftButton);
+    EXPECT_EQ(titre, u"Numérologie Odile Corlande"_qs);
+    EXPECT_EQ(visibles, QStringList{u"CmdDateEtude"_qs});
+    EXPECT_TRUE(Controle(&fenetre, u"Calcul"_qs)->isVisible());
+}
+
 TEST_F(CorSaisieTest, RetourALaPremiereMethodeEtFermeture) {
     Numero1 principale(ctx);
     principale.show();
