@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QUrl>
 
 #include "course/FrmCoursLHV.h"
 #include "interpretation/ui/Interpretation.h"
@@ -23,9 +21,11 @@
 #include "persons/FichiersPersonne.h"
 #include "persons/ui/NumSaisie.h"
 #include "persons/ui/SauvegardeDonnees.h"
+#include "second_method/ui/CorSaisie.h"
 #include "services/Chemins.h"
+#include "services/ui/APropos.h"
 #include "services/ui/FenetreMessage.h"
-#include "shell/APropos.h"
+#include "services/ui/Notice.h"
 #include "shell/Accueil.h"
 #include "shell/Passage.h"
 #include "shell/SaisieTexte.h"
@@ -158,8 +158,8 @@ void Numero1::CreerMenus() {
     QAction* lhv = Entree(logiciel, u"menLHV"_qs, u"Numérologie Luc-Henri &Vantreau"_qs,
                           Qt::CTRL | Qt::Key_J, nullptr);
     lhv->setEnabled(false);  // the method of this window
-    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M, nullptr)
-        ->setEnabled(false);
+    Entree(logiciel, u"menCor"_qs, u"Numérologie Odile &Corlande"_qs, Qt::CTRL | Qt::Key_M,
+           &Numero1::OuvrirSecondeMethode);
 
     QMenu* aide = menu(u"MenDiv"_qs, u"&? Aide"_qs);
     Entree(aide, u"MenNotice"_qs, u"Notice d'utilisation"_qs, {}, &Numero1::Notice);
@@ -475,23 +475,7 @@ void Numero1::CalculsComplets() {
 }
 
 void Numero1::Notice() {
-    const QString manuel = CheminSansCasse(ctx.dossiers.DossierProgramme + NomNotice);
-    if (manuel.isEmpty()) {
-        ctx.dialogues.message(u"La notice d'utilisation « "_qs + NomNotice +
-                                  u" » est introuvable dans le dossier du programme :\r"_qs +
-                                  ctx.dossiers.DossierProgramme,
-                              u"Notice d'utilisation"_qs, Icone::Attention);
-        return;
-    }
-    if (ctx.dossiers.CheminAcrobat.isEmpty() ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(manuel))) {
-        ctx.dialogues.message(
-            u"Aucun lecteur de documents PDF ne semble installé sur cet ordinateur.\r"
-            u"Installez-en un depuis la logithèque de votre distribution (par exemple Evince, "
-            u"paquet « evince », ou Okular, paquet « okular »), ou téléchargez-en un depuis "
-            u"https://wiki.gnome.org/Apps/Evince, puis recommencez."_qs,
-            u"Notice d'utilisation"_qs, Icone::Attention);
-    }
+    OuvrirDocumentPdf(ctx.dossiers, ctx.dialogues, NomNotice, u"Notice d'utilisation"_qs);
 }
 
 void Numero1::Sauvegarde() {
@@ -504,6 +488,17 @@ void Numero1::Restauration() {
 
 void Numero1::APropos() {
     AfficherAPropos(windowTitle(), this);
+}
+
+void Numero1::OuvrirSecondeMethode() {
+    if (!corSaisie) {
+        corSaisie = std::make_unique<CorSaisie>(ctx);
+        corSaisie->montrerPremiereMethode = [this] { EcranAccueil(); };
+    }
+    // The interpretation window has no second-method side yet: nothing to close here.
+    ctx.MethodeActive = SecondeMethode;
+    corSaisie->Montrer();
+    hide();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "persons/Contexte.h"
 
@@ -17,6 +18,7 @@ class QScrollArea;
 
 namespace zel {
 
+class CorSaisie;
 class FenetreMessage;
 class Interpretation;
 class ZonePage;
@@ -67,6 +69,10 @@ class Numero1 : public QMainWindow {
     void Sauvegarde();
     void Restauration();
     void APropos();
+    // "Numérologie Odile Corlande": this window hidden, the second method's window shown.
+    void OuvrirSecondeMethode();
+    // The second method's window, once opened.
+    CorSaisie* FenetreCorSaisie() const { return corSaisie.get(); }
 
     // The menu entry of that name ("menNouveau", "MenNat1", ...); null when there is none.
     QAction* Action(const QString& nom) const;
@@ -108,6 +114,7 @@ class Numero1 : public QMainWindow {
     bool accueilAffiche = false;
     bool repeintePrevue = false;
     bool fermeture = false;
+    std::unique_ptr<CorSaisie> corSaisie;
 };
 
 }  // namespace zel

@@ -80,7 +80,7 @@ TEST_F(Numero1Test, MenusLegendesRaccourcisEtEtatsDeDepart) {
         {u"MenSimplifie", u"Calculs simplifiés", Qt::CTRL | Qt::Key_A, true},
         {u"MenComplet", u"Calculs complets", Qt::CTRL | Qt::Key_B, true},
         {u"menLHV", u"Numérologie Luc-Henri &Vantreau", Qt::CTRL | Qt::Key_J, false},
-        {u"menCor", u"Numérologie Odile &Corlande", Qt::CTRL | Qt::Key_M, false},
+        {u"menCor", u"Numérologie Odile &Corlande", Qt::CTRL | Qt::Key_M, true},
         {u"MenNotice", u"Notice d'utilisation", {}, true},
         {u"MenBackup", u"Sauvegarde fichiers", {}, true},
         {u"MenRestore", u"Restaurer fichiers", {}, true},

@@ -1,4 +1,4 @@
-#include "shell/APropos.h"
+#include "services/ui/APropos.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
