@@ -380,7 +380,29 @@ void Numero1::Union() {
 }
 
 void Numero1::Interpreter() {
-    MontrerInterpretation(ctx, interpretation, this);
+    // A window loaded now builds its document at once, and a hidden one when it comes back; one
+    // already in view builds it again when the second method asks (its menu makes a new
+    // document each time).
+    const bool enVue = interpretation && interpretation->isVisible();
+    Interpretation* f =
+        MontrerInterpretation(ctx, interpretation, this, [this](Interpretation& fenetre) {
+            fenetre.montrerFenetreMethode = [this] {
+                QWidget* w = this;
+                if (ctx.MethodeActive == SecondeMethode && corSaisie) w = corSaisie.get();
+                w->show();
+                w->raise();
+                w->activateWindow();
+            };
+            fenetre.donneesMethode2 = [this] {
+                EntreeMethode2 entree;
+                if (corSaisie) entree.colTRT = corSaisie->Charte().excursion.ColTRT;
+                return entree;
+            };
+            fenetre.grilleMethode2 = [this](const CorGrilleKarmique& g) {
+                if (corSaisie) corSaisie->RemplacerAnneesPerso(g.AnneesPerso, g.ColAU);
+            };
+        });
+    if (f && enVue && ctx.MethodeActive == SecondeMethode) f->Ok();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -494,8 +516,13 @@ void Numero1::OuvrirSecondeMethode() {
     if (!corSaisie) {
         corSaisie = std::make_unique<CorSaisie>(ctx);
         corSaisie->montrerPremiereMethode = [this] { EcranAccueil(); };
+        corSaisie->branchements.interpretation = [this] { Interpreter(); };
+        corSaisie->branchements.fermerInterpretation = [this] {
+            if (interpretation) interpretation->close();
+        };
     }
-    // The interpretation window has no second-method side yet: nothing to close here.
+    // One interpretation window serves both methods: it is loaded again for this one.
+    if (interpretation) interpretation->close();
     ctx.MethodeActive = SecondeMethode;
     corSaisie->Montrer();
     hide();

@@ -47,11 +47,13 @@ DocumentAssemble CreerTexte(Contexte& ctx, Interpretation& fenetre) {
 
     ListesRequetes listes;
     if (ctx.MethodeActive == SecondeMethode) {
-        // Second method: its requests come from its own chart (ClesMethode2, natal for study 0
-        // and forecast for study 2), built with the second method's windows. Until then its
-        // document holds the head, the title and the closing text only.
-        PreparerListes(listes, SecondeMethode, false);
-        listes.etatTitre = EtatTitreSecondeMethode(etudes);
+        // The person as the second method's window left it, with the houses of its chart.
+        EntreeMethode2 entree;
+        if (fenetre.donneesMethode2) entree = fenetre.donneesMethode2();
+        entree.tousPrenoms = ctx.preferences.TousPrenoms == 1;
+        CorGrilleKarmique grille;
+        listes = ConstruireListesSecondeMethode(etudes, ctx.Personnes[0], entree, abandon, &grille);
+        if (fenetre.grilleMethode2 && !grille.AnneesPerso.isEmpty()) fenetre.grilleMethode2(grille);
     } else {
         listes = ConstruireListes(etudes, ctx.Personnes, EtudeCourte(ctx.preferences), abandon);
     }

@@ -739,9 +739,11 @@ void Interpretation::Mendat(int k) {
 // ---------------------------------------------------------------------------------------------
 
 Interpretation* MontrerInterpretation(Contexte& ctx, QPointer<Interpretation>& fenetre,
-                                      QWidget* parent) {
+                                      QWidget* parent,
+                                      const std::function<void(Interpretation&)>& preparer) {
     if (fenetre.isNull()) {
         fenetre = new Interpretation(ctx, parent);
+        if (preparer) preparer(*fenetre);
         fenetre->Charger();
         return fenetre.data();
     }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "interpretation/requetes/ListesRequetes.h"
+#include "interpretation/requetes/ListesSecondeMethode.h"
 #include "persons/Contexte.h"
 
 class QAction;
@@ -67,6 +68,10 @@ class Interpretation : public QMainWindow {
     // Shows the window of the active method when "Quitter" hides this one; by default the
     // window this one was opened from.
     std::function<void()> montrerFenetreMethode;
+    // The second method's chart as its requests read it (the houses of the excursion table),
+    // given by its input window; and where the karmic grid of a build goes back to it.
+    std::function<EntreeMethode2()> donneesMethode2;
+    std::function<void(const CorGrilleKarmique&)> grilleMethode2;
     // Today, for the document's title; the tests fix it.
     std::function<QDate()> aujourdhui = [] { return QDate::currentDate(); };
 
@@ -115,6 +120,7 @@ class Interpretation : public QMainWindow {
 // Shows the interpretation window of `fenetre`, loading a new one when there is none (its close
 // box unloads it); the window is brought back when it is hidden or minimised.
 Interpretation* MontrerInterpretation(Contexte& ctx, QPointer<Interpretation>& fenetre,
-                                      QWidget* parent);
+                                      QWidget* parent,
+                                      const std::function<void(Interpretation&)>& preparer = {});
 
 }  // namespace zel

@@ -138,4 +138,21 @@ CorExcursion ConstruireExcursion(const CorCharte& charte) {
     return e;
 }
 
+void RemplacerAnneesPerso(CorExcursion& e, const QStringList& anneesPerso,
+                          const QStringList& colAU) {
+    for (qsizetype r = 0; r < qsizetype(e.lignes.size()); ++r) {
+        LigneExcursionCor& l = e.lignes[size_t(r)];
+        if (r < anneesPerso.size()) {
+            l[10] = anneesPerso[r].leftJustified(3, u' ');
+            if (r < e.ColAP.size()) e.ColAP[r] = anneesPerso[r];
+        }
+        if (r < colAU.size()) {
+            l[11] = colAU[r];
+            if (r < e.ColAU.size()) e.ColAU[r] = colAU[r];
+        }
+        if (r < e.texteLignes.size())
+            e.texteLignes[r] = QStringList(l.begin(), l.end()).join(SeparateurColonnes());
+    }
+}
+
 }  // namespace zel

@@ -47,6 +47,11 @@ struct CorExcursion {
 // Built from a chart whose birth date was accepted.
 CorExcursion ConstruireExcursion(const CorCharte& charte);
 
+// The personal and universal years of the interpretation's karmic grid written over the table's
+// columns, until the chart is calculated again.
+void RemplacerAnneesPerso(CorExcursion& e, const QStringList& anneesPerso,
+                          const QStringList& colAU);
+
 // The MAGE value of calendar year Y for birth year y, as its text.
 QString ValeurMage(qint64 y, qint64 Y);
 

@@ -589,6 +589,10 @@ bool CorSaisie::Calculer() {
     return true;
 }
 
+void CorSaisie::RemplacerAnneesPerso(const QStringList& anneesPerso, const QStringList& colAU) {
+    zel::RemplacerAnneesPerso(charte_.excursion, anneesPerso, colAU);
+}
+
 bool CorSaisie::ChartePrete(bool stricte) {
     if (saisieNoms_[NomN]->text().isEmpty()) {
         ctx.dialogues.message(AucuneDonnee);

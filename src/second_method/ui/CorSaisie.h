@@ -113,6 +113,9 @@ class CorSaisie : public QMainWindow {
     bool CalculEffectue() const { return calculEffectue_; }
     // The last chart calculated successfully.
     const CorCharte& Charte() const { return charte_; }
+    // The personal and universal years an interpretation build writes over the excursion
+    // table, until the next calculation.
+    void RemplacerAnneesPerso(const QStringList& anneesPerso, const QStringList& colAU);
     // The birth day, month and year the calculation works with.
     qint64 JourTravail() const { return jour_; }
     qint64 MoisTravail() const { return mois_; }
