@@ -58,8 +58,8 @@ class FeuillesCorTest : public test::BaseFenetres {
     QWidget saisie;
     FeuillesCor feuilles{ctx, &saisie};
     // DUPONT, JEAN (and MARIE), born 15 July 1975: the worked chart.
-    const CorCharte charte = Charte(u"DUPONT"_qs, u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs,
-                                    u"MARIE"_qs);
+    const CorCharte charte =
+        Charte(u"DUPONT"_qs, u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs, u"MARIE"_qs);
 };
 
 struct Attendu {
@@ -81,7 +81,8 @@ TEST_F(FeuillesCorTest, ChaqueFeuilleMontreLesValeursDuMoteur) {
     using F = FeuilleCor;
     const std::vector<Attendu> table = {
         // General characteristics.
-        {F::CaracGene, u"EtiqCharte"_qs, u"Charte numérologique, nombres-clés de : JEAN  DUPONT"_qs},
+        {F::CaracGene, u"EtiqCharte"_qs,
+         u"Charte numérologique, nombres-clés de : JEAN  DUPONT"_qs},
         {F::CaracGene, u"AffPrénomU"_qs, u"JEAN"_qs},
         {F::CaracGene, u"AffNom"_qs, u"DUPONT"_qs},
         {F::CaracGene, u"AffVoyNom"_qs, u"UO"_qs},
@@ -175,8 +176,7 @@ TEST_F(FeuillesCorTest, ChaqueFeuilleMontreLesValeursDuMoteur) {
         {F::AnalyseDetaillee, u"AffADmobPu"_qs, u"2"_qs},
         {F::AnalyseDetaillee, u"AffADP1"_qs, u"MARIE"_qs},
         {F::AnalyseDetaillee, u"AffADConsP1"_qs, u"MR"_qs},
-        {F::AnalyseDetaillee, u"AffADGP19"_qs,
-         QString::number(analyse[1].GrillePrenom.valeur(9))},
+        {F::AnalyseDetaillee, u"AffADGP19"_qs, QString::number(analyse[1].GrillePrenom.valeur(9))},
         {F::AnalyseDetaillee, u"AffADCreP1"_qs,
          QString::number(analyse[1].GrillePrenom.plans[Creatif])},
         {F::AnalyseDetaillee, u"AffADP2"_qs, QString()},
@@ -205,7 +205,8 @@ TEST_F(FeuillesCorTest, ChaqueFeuilleMontreLesValeursDuMoteur) {
     }
 
     // The lists hold the engine's lines as they are.
-    auto* excursion = Controle<QListWidget>(&feuilles.Feuille(F::TabExcursion), u"ListeExcursion"_qs);
+    auto* excursion =
+        Controle<QListWidget>(&feuilles.Feuille(F::TabExcursion), u"ListeExcursion"_qs);
     for (int r : {0, 48, 99}) EXPECT_EQ(excursion->item(r)->text(), c.excursion.texteLignes[r]);
     auto* graphique = Controle<QListWidget>(&feuilles.Feuille(F::Graphique), u"TbGraphique"_qs);
     EXPECT_EQ(graphique->item(1)->text(), c.excursion.texteLignes[2024 - 1975]);
@@ -214,9 +215,9 @@ TEST_F(FeuillesCorTest, ChaqueFeuilleMontreLesValeursDuMoteur) {
 
     // Born in July: the cycles start in July, November and March, each label above its month.
     auto* grille = Controle(&feuilles.Feuille(F::Graphique), u"MP7A2"_qs);
-    for (const auto& [cycle, mois] : {std::pair{u"Etiq1cyc2"_qs, u"MP7A2"_qs},
-                                      std::pair{u"Etiq2cyc2"_qs, u"MP11A2"_qs},
-                                      std::pair{u"Etiq3cyc2"_qs, u"MP3A2"_qs}}) {
+    for (const auto& [cycle, mois] :
+         {std::pair{u"Etiq1cyc2"_qs, u"MP7A2"_qs}, std::pair{u"Etiq2cyc2"_qs, u"MP11A2"_qs},
+          std::pair{u"Etiq3cyc2"_qs, u"MP3A2"_qs}}) {
         QWidget* etiquette = Controle(&feuilles.Feuille(F::Graphique), cycle);
         QWidget* colonne = Controle(&feuilles.Feuille(F::Graphique), mois);
         EXPECT_EQ(etiquette->geometry().left(), colonne->geometry().left()) << cycle.toStdString();
@@ -235,8 +236,8 @@ TEST_F(FeuillesCorTest, LeNombreDExpressionMaitreSEcritPlusPetit) {
     ASSERT_LT(charte.NombreExpression, 10);
     EXPECT_EQ(expression->font().pointSize(), 12);
 
-    // ANNE DUPONT: expression 11.
-    const CorCharte maitre = Charte(u"DUPONT"_qs, u"ANNE"_qs, u"15"_qs, u"7"_qs, u"1975"_qs);
+    // MAX DUPONT: expression 11.
+    const CorCharte maitre = Charte(u"DUPONT"_qs, u"MAX"_qs, u"15"_qs, u"7"_qs, u"1975"_qs);
     ASSERT_EQ(maitre.NombreExpression, 11);
     feuilles.Remplir(maitre);
     EXPECT_EQ(expression->text(), u"11"_qs);
@@ -254,8 +255,7 @@ TEST_F(FeuillesCorTest, RetourCacheEtImpressionCacheLesBoutons) {
     const std::vector<Boutons> table = {
         {F::CaracGene, u"BoutonRetourCarac"_qs, u"BoutonImpressionCarac"_qs,
          u"Caractéristiques générales"_qs, false},
-        {F::ComplementsUS, u"BoutonRetour"_qs, u"BoutonImpressionUS"_qs, u"Nombres-clés"_qs,
-         false},
+        {F::ComplementsUS, u"BoutonRetour"_qs, u"BoutonImpressionUS"_qs, u"Nombres-clés"_qs, false},
         {F::Inclusion, u"BoutonRetourInclusion"_qs, u"BoutonImpressionInclusion"_qs,
          u"Inclusion"_qs, false},
         {F::TabExcursion, u"BoutonRetourExcursion"_qs, u"BoutonImpression"_qs,
@@ -266,14 +266,14 @@ TEST_F(FeuillesCorTest, RetourCacheEtImpressionCacheLesBoutons) {
          u"Analyse détaillée"_qs, true},
         {F::CyclesPeriodicite, u"BoutonRetourCP"_qs, u"BoutonImpressionCP"_qs,
          u"Cycles de périodicité"_qs, false},
-        {F::Jours, u"BoutonRetourJours"_qs, u"BoutonImpressionJours"_qs,
-         u"Jours Personnels"_qs, false},
+        {F::Jours, u"BoutonRetourJours"_qs, u"BoutonImpressionJours"_qs, u"Jours Personnels"_qs,
+         false},
     };
     // Without a printout plugged in, the print buttons cannot be pressed.
     ASSERT_TRUE(feuilles.Afficher(F::Inclusion, charte));
-    EXPECT_FALSE(Controle<QPushButton>(&feuilles.Feuille(F::Inclusion),
-                                       u"BoutonImpressionInclusion"_qs)
-                     ->isEnabled());
+    EXPECT_FALSE(
+        Controle<QPushButton>(&feuilles.Feuille(F::Inclusion), u"BoutonImpressionInclusion"_qs)
+            ->isEnabled());
 
     struct Impression {
         QWidget* feuille;
@@ -384,11 +384,14 @@ TEST_F(FeuillesCorTest, LeLogoAlterneLesTeintesEtLesGardeDansLesPreferences) {
 
 TEST_F(FeuillesCorTest, DoubleClicSurUneLigneDeLExcursion) {
     ASSERT_TRUE(feuilles.Afficher(FeuilleCor::TabExcursion, charte));
-    auto* liste = Controle<QListWidget>(&feuilles.Feuille(FeuilleCor::TabExcursion),
-                                        u"ListeExcursion"_qs);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuilles.Feuille(FeuilleCor::TabExcursion)));
+    auto* liste =
+        Controle<QListWidget>(&feuilles.Feuille(FeuilleCor::TabExcursion), u"ListeExcursion"_qs);
     QListWidgetItem* ligne = liste->item(12);
     liste->scrollToItem(ligne);
     const QPoint centre = liste->visualItemRect(ligne).center();
+    // A double-click as the system delivers it: a click, then the second press.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
     ASSERT_EQ(dialogues.affiches.size(), 1u);
     EXPECT_EQ(dialogues.affiches[0].genre, u"message"_qs);
@@ -426,7 +429,7 @@ TEST_F(FeuillesCorTest, LesAnneesDeLaPeriodiciteAvancentEtReculent) {
     // Born 1 January: the seven milestones of 2023 stay in 2023.
     ASSERT_TRUE(feuilles.Afficher(FeuilleCor::CyclesPeriodicite,
                                   Charte(u"DURAND"_qs, u"LEA"_qs, u"1"_qs, u"1"_qs, u"1980"_qs)));
-    const QStringList attendus = {u"22/2/2023"_qs, u"15/4/2023"_qs,  u"6/6/2023"_qs,
+    const QStringList attendus = {u"22/2/2023"_qs, u"15/4/2023"_qs, u"6/6/2023"_qs,
                                   u"28/7/2023"_qs, u"18/9/2023"_qs, u"9/11/2023"_qs,
                                   u"31/12/2023"_qs};
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(jalon(k), attendus[k - 1]) << k;

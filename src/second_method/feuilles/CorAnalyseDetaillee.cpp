@@ -57,7 +57,7 @@ enum Ligne {
     LigneConsonnes,
     LigneTotVoy,
     LigneTotCons,
-    LigneGrille,                   // three rows
+    LigneGrille,  // three rows
     LigneRepartition = LigneGrille + 3,
     LignePlans,
 };
@@ -88,6 +88,7 @@ CorAnalyseDetaillee::CorAnalyseDetaillee(QWidget* parent)
     }
     g->setRowMinimumHeight(LigneRepartition, 28);
     g->setColumnMinimumWidth(1, 10);
+    const int largeurColonne = QFontMetrics(font()).horizontalAdvance(u"MMM"_qs);
     for (int i = 0; i < NombrePrenoms; ++i) {
         const NomsPrenom n = Noms(i);
         // Three columns per first name, after a gap.
@@ -113,7 +114,11 @@ CorAnalyseDetaillee::CorAnalyseDetaillee(QWidget* parent)
         for (int k = 0; k < NombrePlansCor; ++k) {
             g->addWidget(Valeur(n.plans[static_cast<size_t>(k)], 2), LignePlans + k, c + 1);
         }
-        for (int j = 0; j < 3; ++j) g->setColumnStretch(c + j, 1);
+        // Every first name gets the same width, the usual first name's long names included.
+        for (int j = 0; j < 3; ++j) {
+            g->setColumnStretch(c + j, 1);
+            g->setColumnMinimumWidth(c + j, largeurColonne);
+        }
     }
     mise->addLayout(g);
     mise->addStretch(1);

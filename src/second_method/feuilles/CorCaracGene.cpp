@@ -82,6 +82,7 @@ CorCaracGene::CorCaracGene(QWidget* parent)
     milieu->setSpacing(24);
     auto* date = new QGridLayout;
     date->setHorizontalSpacing(6);
+    date->setVerticalSpacing(6);
     date->addWidget(Titre(u"Votre Date de naissance"_qs), 0, 0, 1, 2);
     auto* jma = new QHBoxLayout;
     jma->addWidget(Valeur(u"AffjourdeNaissance"_qs, 2));
@@ -115,6 +116,7 @@ CorCaracGene::CorCaracGene(QWidget* parent)
 
     auto* defis = new QGridLayout;
     defis->setHorizontalSpacing(6);
+    defis->setVerticalSpacing(6);
     defis->addWidget(Titre(u"DEFIS DU CHEMIN DE VIE"_qs), 0, 0, 1, 2);
     defis->addWidget(ValeurLongue(u"AffDefiCV"_qs, 8), 0, 2, 1, 3);
     const std::pair<QString, QString> defisMineurs[] = {
@@ -151,8 +153,7 @@ CorCaracGene::CorCaracGene(QWidget* parent)
         {u"NOMBRE ACTIF :"_qs, u"AffTotNA"_qs, u"AffTotNARed"_qs, {}},
         {u"NOMBRE HEREDITAIRE :"_qs, u"AffTotH"_qs, u"AffTotHRed"_qs, {}},
         {u"NOMBRE INTIME :"_qs, u"AffNI"_qs, u"AffTotNiRed"_qs, u"AffKhNI"_qs},
-        {u"NOMBRE D'EXPRESSION :"_qs, u"AffNombreExpression"_qs, u"AffTotExpRed"_qs,
-         u"AffkhNE"_qs},
+        {u"NOMBRE D'EXPRESSION :"_qs, u"AffNombreExpression"_qs, u"AffTotExpRed"_qs, u"AffkhNE"_qs},
         {u"NOMBRE DE REALISATION :"_qs, u"AffRea"_qs, u"AffTotReaRed"_qs, u"AffKhNREA"_qs},
     };
     const Cle droite[] = {

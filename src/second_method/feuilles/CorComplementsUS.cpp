@@ -60,9 +60,12 @@ CorComplementsUS::CorComplementsUS(QWidget* parent)
         int r = 0;
         for (const auto& [legende, ligne] : {std::pair{u"Première réduction"_qs, bloc.premiere},
                                              std::pair{u"Deuxième réduction"_qs, bloc.deuxieme}}) {
-            QLabel* etiquettes[] = {Legende(legende),     ValeurLongue(Nom(ligne.termes), 30),
-                                    Legende(u"="_qs),     Valeur(Nom(ligne.total), 3),
-                                    Legende(u"Réduit à :"_qs), Valeur(Nom(ligne.reduit), 2),
+            QLabel* etiquettes[] = {Legende(legende),
+                                    ValeurLongue(Nom(ligne.termes), 30),
+                                    Legende(u"="_qs),
+                                    Valeur(Nom(ligne.total), 3),
+                                    Legende(u"Réduit à :"_qs),
+                                    Valeur(Nom(ligne.reduit), 2),
                                     Valeur(Nom(ligne.kharma), 1)};
             int c = 0;
             for (QLabel* e : etiquettes) {

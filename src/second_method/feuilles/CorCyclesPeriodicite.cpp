@@ -10,16 +10,15 @@
 namespace zel {
 namespace {
 
-const QStringList LegendesJalons = {
-    u"Premier jalon :"_qs,   u"Deuxième  jalon :"_qs, u"Troisième jalon :"_qs,
-    u"Quatrième jalon :"_qs, u"Cinquième jalon :"_qs, u"Sixième jalon :"_qs,
-    u"Septième jalon :"_qs};
+const QStringList LegendesJalons = {u"Premier jalon :"_qs,   u"Deuxième  jalon :"_qs,
+                                    u"Troisième jalon :"_qs, u"Quatrième jalon :"_qs,
+                                    u"Cinquième jalon :"_qs, u"Sixième jalon :"_qs,
+                                    u"Septième jalon :"_qs};
 
 // The weather of each period, from the birthday to the first milestone and on.
-const QStringList Periodes = {u"Ciel dégagé"_qs, u"Ciel changeant"_qs,
-                              u"Températures extrêmes"_qs, u"Ciel gris"_qs,
-                              u"Anticyclone"_qs, u"Temps estival"_qs,
-                              u"Temps dépressionnaire"_qs};
+const QStringList Periodes = {
+    u"Ciel dégagé"_qs, u"Ciel changeant"_qs, u"Températures extrêmes"_qs, u"Ciel gris"_qs,
+    u"Anticyclone"_qs, u"Temps estival"_qs,  u"Temps dépressionnaire"_qs};
 
 QString Numero(int k) {
     return QString::number(k);
@@ -90,8 +89,7 @@ CorCyclesPeriodicite::CorCyclesPeriodicite(QWidget* parent)
 }
 
 void CorCyclesPeriodicite::Remplir(const CorCharte& c, qint64 annee) {
-    findChild<QLabel*>(u"AffIdentitéCP"_qs)
-        ->setText(c.nom(NomPU).nom + u' ' + c.nom(NomN).nom);
+    findChild<QLabel*>(u"AffIdentitéCP"_qs)->setText(c.nom(NomPU).nom + u' ' + c.nom(NomN).nom);
     findChild<QLabel*>(u"AffjourdeNaissanceCP"_qs)->setText(QString::number(c.d));
     findChild<QLabel*>(u"AffmoisNaissanceCP"_qs)->setText(QString::number(c.m));
     findChild<QLabel*>(u"AffannéeNaissanceCP"_qs)->setText(QString::number(c.y));

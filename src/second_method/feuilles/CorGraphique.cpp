@@ -75,16 +75,22 @@ CorGraphique::CorGraphique(QWidget* parent)
 
         g->addWidget(Titre(u"Cycles :"_qs), 1, 0);
         for (int c = 0; c < 3; ++c) {
-            QLabel* cycle = Titre(LegendesCycles[c], u"Etiq"_qs + Numero(c + 1) + u"cyc"_qs + Numero(k));
+            QLabel* cycle =
+                Titre(LegendesCycles[c], u"Etiq"_qs + Numero(c + 1) + u"cyc"_qs + Numero(k));
             bloc.cycles[static_cast<size_t>(c)] = cycle;
             g->addWidget(cycle, 1, 1 + 4 * c, 1, 4, Qt::AlignLeft);
         }
+        // Twelve columns of one width, the widest month's: the cycle labels stand above the
+        // start of their month as on a calendar.
+        int largeurMois = 0;
         for (int m = 1; m <= 12; ++m) {
             QLabel* mois = Titre(NomsMois[m - 1]);
             mois->setAlignment(Qt::AlignCenter);
+            largeurMois = std::max(largeurMois, mois->sizeHint().width() + 6);
             g->addWidget(mois, 2, m);
             g->setColumnStretch(m, 1);
         }
+        for (int m = 1; m <= 12; ++m) g->setColumnMinimumWidth(m, largeurMois);
         g->addWidget(Titre(u"APO"_qs), 3, 0);
         for (int p = 1; p <= 4; ++p) {
             g->addWidget(Valeur(u"AffAPO"_qs + Numero(p) + u"_A"_qs + Numero(k), 3), 3,

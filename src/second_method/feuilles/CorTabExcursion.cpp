@@ -51,14 +51,13 @@ CorTabExcursion::CorTabExcursion(QWidget* parent)
                  LargeurTexte(titreGras, TitreTableExcursion()) + 8);
     liste_->setMinimumWidth(largeur + liste_->verticalScrollBar()->sizeHint().width() +
                             2 * liste_->frameWidth() + 12);
-    liste_->setMinimumHeight(QFontMetrics(fixe).lineSpacing() * 24);
+    liste_->setMinimumHeight(QFontMetrics(fixe).lineSpacing() * 32);
     connect(liste_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (montrerLigne) montrerLigne(item->text(), QString::number(liste_->row(item)));
     });
     mise->addWidget(titre);
     mise->addWidget(liste_, 1);
-    mise->addLayout(
-        BandeBoutons(u"BoutonRetourExcursion"_qs, u"BoutonImpression"_qs, false));
+    mise->addLayout(BandeBoutons(u"BoutonRetourExcursion"_qs, u"BoutonImpression"_qs, false));
 }
 
 void CorTabExcursion::Remplir(const CorCharte& c) {

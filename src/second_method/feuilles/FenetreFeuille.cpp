@@ -1,5 +1,6 @@
 #include "second_method/feuilles/FenetreFeuille.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontDatabase>
@@ -45,7 +46,7 @@ QBoxLayout* FenetreFeuille::BandeBoutons(const QString& nomRetour, const QString
     retour_->setMinimumWidth(retour_->sizeHint().width() * 3 / 2);
     connect(retour_, &QPushButton::clicked, this, &QWidget::hide);
     bande->addWidget(retour_, 0, Qt::AlignBottom);
-    ActualiserImpression();
+    ActiverImpression(false);
     return bande;
 }
 
@@ -53,12 +54,11 @@ void FenetreFeuille::DefinirLogo(const QString& cheminImage) {
     if (logo_ == nullptr || cheminImage.isEmpty()) return;
     const QPixmap image(cheminImage);
     if (image.isNull()) return;
-    logo_->setPixmap(
-        image.scaledToHeight(std::min(image.height(), 64), Qt::SmoothTransformation));
+    logo_->setPixmap(image.scaledToHeight(std::min(image.height(), 64), Qt::SmoothTransformation));
 }
 
-void FenetreFeuille::ActualiserImpression() {
-    if (impression_ != nullptr) impression_->setEnabled(static_cast<bool>(imprimer));
+void FenetreFeuille::ActiverImpression(bool active) {
+    if (impression_ != nullptr) impression_->setEnabled(active);
 }
 
 void FenetreFeuille::Imprimer() {
@@ -80,14 +80,33 @@ bool FenetreFeuille::eventFilter(QObject* objet, QEvent* evenement) {
     return QDialog::eventFilter(objet, evenement);
 }
 
+namespace {
+
+// A value cell keeps a width of its own when empty or short, and grows with a long text:
+// nothing the engine gives is ever cut.
+class CelluleValeur : public QLabel {
+  public:
+    explicit CelluleValeur(int caracteres) : caracteres_(caracteres) {}
+    QSize minimumSizeHint() const override {
+        const QSize texte = QLabel::minimumSizeHint();
+        return {std::max(texte.width(),
+                         fontMetrics().horizontalAdvance(QString(caracteres_, u'0')) + 12),
+                std::max(texte.height(), fontMetrics().height() + 6)};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+  private:
+    int caracteres_;
+};
+
+}  // namespace
+
 QLabel* Valeur(const QString& nom, int caracteres) {
-    auto* l = new QLabel;
+    auto* l = new CelluleValeur(caracteres);
     l->setObjectName(nom);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(caracteres, u'0')) + 12);
-    l->setMinimumHeight(l->fontMetrics().height() + 6);
     ColorerCommeDessin(*l);
     return l;
 }
@@ -116,10 +135,16 @@ QLabel* Titre(const QString& texte, const QString& nom, double agrandissement) {
 }
 
 QFont PoliceChasseFixe() {
-    QFont f(u"Courier New"_qs);
+    // The size of the program's other texts, given outright: the widths are measured on this
+    // font before any window holds it.
+    QFont f(u"Courier New"_qs, -1);
+    f.setPointSizeF(QApplication::font().pointSizeF());
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
-    if (!QFontInfo(f).fixedPitch()) f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(f).fixedPitch()) {
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPointSizeF(QApplication::font().pointSizeF());
+    }
     return f;
 }
 

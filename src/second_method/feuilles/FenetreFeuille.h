@@ -26,10 +26,10 @@ class FenetreFeuille : public QDialog {
     // Called by the logo's click.
     std::function<void()> changerTeinte;
     // Prints the sheet as it looks: given the sheet, its caption and whether the printer is
-    // turned to landscape for it. The buttons are hidden meanwhile. Without it the print
-    // button is disabled.
+    // turned to landscape for it. The buttons are hidden meanwhile.
     std::function<void(QWidget& feuille, const QString& titre, bool paysage)> imprimer;
-    void ActualiserImpression();
+    // The print button can be pressed only while a printout is plugged in.
+    void ActiverImpression(bool active);
 
     QPushButton* Retour() const { return retour_; }
     QPushButton* Impression() const { return impression_; }

@@ -20,10 +20,14 @@ size_t Index(FeuilleCor f) {
 }
 
 // The order in which the schemes tint the sheets, after the input window and its dialog.
-constexpr FeuilleCor OrdreTeinte[] = {
-    FeuilleCor::AnalyseDetaillee, FeuilleCor::CaracGene, FeuilleCor::ComplementsUS,
-    FeuilleCor::CyclesPeriodicite, FeuilleCor::Graphique, FeuilleCor::Inclusion,
-    FeuilleCor::Jours, FeuilleCor::TabExcursion};
+constexpr FeuilleCor OrdreTeinte[] = {FeuilleCor::AnalyseDetaillee,
+                                      FeuilleCor::CaracGene,
+                                      FeuilleCor::ComplementsUS,
+                                      FeuilleCor::CyclesPeriodicite,
+                                      FeuilleCor::Graphique,
+                                      FeuilleCor::Inclusion,
+                                      FeuilleCor::Jours,
+                                      FeuilleCor::TabExcursion};
 
 }  // namespace
 
@@ -73,6 +77,7 @@ FenetreFeuille* FeuillesCor::Creer(FeuilleCor feuille) {
     f->imprimer = [this](QWidget& w, const QString& titre, bool paysage) {
         if (imprimer) imprimer(w, titre, paysage);
     };
+    f->ActiverImpression(static_cast<bool>(imprimer));
     // A sheet made late takes the scheme the others already have.
     const CouleursTeinte c = CouleursDeTeinte(ctx.preferences.TeinteMethode2);
     const bool fondSeul =
@@ -119,8 +124,8 @@ bool FeuillesCor::Afficher(FeuilleCor feuille, const CorCharte& charte) {
                 .Remplir(charte, qint64{p.AnneePrevision} - 1);
             break;
         case FeuilleCor::Jours: {
-            const CorJoursPersonnels jours = JoursPersonnels(charte, p.MoisPrevision,
-                                                             p.AnneePrevision);
+            const CorJoursPersonnels jours =
+                JoursPersonnels(charte, p.MoisPrevision, p.AnneePrevision);
             if (!jours.message.isEmpty()) {
                 ctx.dialogues.message(jours.message);
                 return false;
@@ -130,7 +135,7 @@ bool FeuillesCor::Afficher(FeuilleCor feuille, const CorCharte& charte) {
         }
     }
     FenetreFeuille& f = Feuille(feuille);
-    f.ActualiserImpression();
+    f.ActiverImpression(static_cast<bool>(imprimer));
     f.show();
     f.raise();
     f.activateWindow();
