@@ -214,7 +214,6 @@ TEST_F(FeuillesCorTest, ChaqueFeuilleMontreLesValeursDuMoteur) {
     EXPECT_EQ(liste->item(30)->text(), jours.lignes[30]);
 
     // Born in July: the cycles start in July, November and March, each label above its month.
-    auto* grille = Controle(&feuilles.Feuille(F::Graphique), u"MP7A2"_qs);
     for (const auto& [cycle, mois] :
          {std::pair{u"Etiq1cyc2"_qs, u"MP7A2"_qs}, std::pair{u"Etiq2cyc2"_qs, u"MP11A2"_qs},
           std::pair{u"Etiq3cyc2"_qs, u"MP3A2"_qs}}) {
@@ -222,7 +221,6 @@ TEST_F(FeuillesCorTest, ChaqueFeuilleMontreLesValeursDuMoteur) {
         QWidget* colonne = Controle(&feuilles.Feuille(F::Graphique), mois);
         EXPECT_EQ(etiquette->geometry().left(), colonne->geometry().left()) << cycle.toStdString();
     }
-    (void)grille;
 
     // The totals in parentheses are as wide as their characters, with the width of "X".
     auto* total = Controle<QLabel>(&feuilles.Feuille(F::CaracGene), u"AffTotConsNom"_qs);
@@ -242,6 +240,18 @@ TEST_F(FeuillesCorTest, LeNombreDExpressionMaitreSEcritPlusPetit) {
     feuilles.Remplir(maitre);
     EXPECT_EQ(expression->text(), u"11"_qs);
     EXPECT_EQ(expression->font().pointSize(), 10);
+}
+
+TEST_F(FeuillesCorTest, UnNomSansConsonneLaisseSesConsonnesVides) {
+    const CorCharte c = Charte(u"EAU"_qs, u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs);
+    ASSERT_TRUE(c.reussi());
+    feuilles.Remplir(c);
+    for (const QString& nom :
+         {u"AffConsNom"_qs, u"AffValConsNom"_qs, u"AffTotConsNom"_qs, u"AffTotConsRedNom"_qs}) {
+        EXPECT_EQ(Texte(FeuilleCor::CaracGene, nom), QString()) << nom.toStdString();
+    }
+    EXPECT_EQ(Controle(&feuilles.Feuille(FeuilleCor::CaracGene), u"AffTotConsNom"_qs)->width(), 0);
+    EXPECT_EQ(Texte(FeuilleCor::CaracGene, u"AffValVoyNOM"_qs), u"513"_qs);
 }
 
 struct Boutons {

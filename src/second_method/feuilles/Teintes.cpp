@@ -51,15 +51,16 @@ void TeinterFeuille(QWidget& fenetre, const QColor& couleurFenetre,
         if (principale->centralWidget() != nullptr) fond = principale->centralWidget();
     }
     Fond(*fond, couleurFenetre);
+    const QString marque = QString::fromUtf16(MarqueTeinteCor);
     for (QLabel* etiquette : fenetre.findChildren<QLabel*>()) {
         // A window's own labels only: the sheets and dialogs it owns take their own colours.
         if (etiquette->window() != fenetre.window()) continue;
-        if (etiquette->property("tag").toString() != MarqueTeinteCor) {
+        if (etiquette->property("tag").toString() != marque) {
             if (!etiquette->autoFillBackground() ||
                 etiquette->palette().color(etiquette->backgroundRole()) != CouleurDessinCor) {
                 continue;
             }
-            etiquette->setProperty("tag", MarqueTeinteCor);
+            etiquette->setProperty("tag", marque);
         }
         Fond(*etiquette, couleurEtiquettes);
     }

@@ -14,7 +14,7 @@ namespace zel {
 // pink (&H00C0C0FF, decimal 12632319).
 inline const QColor CouleurDessinCor = QColor(0xFF, 0xC0, 0xC0);
 // The mark such a label keeps (its "tag" property) once it has been recoloured.
-inline const QString MarqueTeinteCor = QStringLiteral("12632319");
+inline constexpr auto MarqueTeinteCor = u"12632319";
 
 struct CouleursTeinte {
     QColor fenetre;
