@@ -97,20 +97,26 @@ FenetreFeuille* FeuillesCor::FeuilleExistante(FeuilleCor feuille) const {
 }
 
 void FeuillesCor::Remplir(const CorCharte& charte) {
-    static_cast<CorCaracGene&>(Feuille(FeuilleCor::CaracGene)).Remplir(charte);
-    static_cast<CorComplementsUS&>(Feuille(FeuilleCor::ComplementsUS)).Remplir(charte);
-    static_cast<CorInclusion&>(Feuille(FeuilleCor::Inclusion)).Remplir(charte);
-    static_cast<CorTabExcursion&>(Feuille(FeuilleCor::TabExcursion)).Remplir(charte);
+    for (FeuilleCor f : {FeuilleCor::CaracGene, FeuilleCor::ComplementsUS, FeuilleCor::Inclusion,
+                         FeuilleCor::TabExcursion}) {
+        RemplirFeuille(f, charte);
+    }
 }
 
-bool FeuillesCor::Afficher(FeuilleCor feuille, const CorCharte& charte) {
+bool FeuillesCor::RemplirFeuille(FeuilleCor feuille, const CorCharte& charte) {
     const Person& p = ctx.Personnes[0];
     switch (feuille) {
         case FeuilleCor::CaracGene:
+            static_cast<CorCaracGene&>(Feuille(feuille)).Remplir(charte);
+            break;
         case FeuilleCor::ComplementsUS:
+            static_cast<CorComplementsUS&>(Feuille(feuille)).Remplir(charte);
+            break;
         case FeuilleCor::Inclusion:
+            static_cast<CorInclusion&>(Feuille(feuille)).Remplir(charte);
+            break;
         case FeuilleCor::TabExcursion:
-            Remplir(charte);
+            static_cast<CorTabExcursion&>(Feuille(feuille)).Remplir(charte);
             break;
         case FeuilleCor::Graphique:
             static_cast<CorGraphique&>(Feuille(feuille))
@@ -134,6 +140,11 @@ bool FeuillesCor::Afficher(FeuilleCor feuille, const CorCharte& charte) {
             break;
         }
     }
+    return true;
+}
+
+bool FeuillesCor::Afficher(FeuilleCor feuille, const CorCharte& charte) {
+    if (!RemplirFeuille(feuille, charte)) return false;
     FenetreFeuille& f = Feuille(feuille);
     f.ActiverImpression(static_cast<bool>(imprimer));
     f.show();

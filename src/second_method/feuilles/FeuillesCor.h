@@ -76,6 +76,8 @@ class FeuillesCor {
 
   private:
     FenetreFeuille* Creer(FeuilleCor feuille);
+    // Fills one sheet (made now if need be); false when the personal days were refused.
+    bool RemplirFeuille(FeuilleCor feuille, const CorCharte& charte);
 
     Contexte& ctx;
     QWidget* saisie_;
