@@ -367,6 +367,38 @@ TEST_F(CorSaisieTest, LignesDeResultatsCommeLeCalcul) {
     EXPECT_TRUE(Boite(u"SaisieAnnéeNaissance"_qs)->text().isEmpty());
 }
 
+// Each sheet entry shows its own sheet, filled from the chart just calculated.
+TEST_F(CorSaisieTest, ChaqueEntreeMontreSaFeuille) {
+    Ouvrir();
+    Dupont();
+    const std::pair<QString, QString> entrees[] = {
+        {u"NombresClésPrincipaux"_qs, u"CorCaracGene"_qs},
+        {u"NbClés"_qs, u"CorComplementsUS"_qs},
+        {u"GrillesInclusion"_qs, u"CorInclusion"_qs},
+        {u"Excursion"_qs, u"CorTabExcursion"_qs},
+        {u"graph"_qs, u"CorGraphique"_qs},
+        {u"AnalyseDétailléePrénoms"_qs, u"CorAnalyseDetaillee"_qs},
+        {u"CalculPériodicité"_qs, u"CorCyclesPeriodicite"_qs},
+        {u"menJourPerso"_qs, u"CorJours"_qs},
+    };
+    for (const auto& [entree, feuille] : entrees) {
+        Declencher(entree);
+        QWidget* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == feuille) f = w;
+        }
+        ASSERT_NE(f, nullptr) << feuille.toStdString();
+        EXPECT_TRUE(f->isVisible()) << feuille.toStdString();
+    }
+    EXPECT_TRUE(fenetre.CalculEffectue());
+    QLabel* charte = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"CorCaracGene"_qs) charte = w->findChild<QLabel*>(u"EtiqCharte"_qs);
+    }
+    ASSERT_NE(charte, nullptr);
+    EXPECT_TRUE(charte->text().contains(u"DUPONT"_qs)) << charte->text().toStdString();
+}
+
 TEST_F(CorSaisieTest, GardeDesFeuillesImpressionsEtInterpretation) {
     int appels = 0;
     auto compter = [&appels] { ++appels; };

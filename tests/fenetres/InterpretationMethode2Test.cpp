@@ -43,7 +43,8 @@ TEST_F(InterpretationMethode2Test, ChartePuisDocumentPuisRetour) {
     const QString texte = fenetre->Texte().toPlainText();
     EXPECT_TRUE(texte.contains(u"Charte et prévisions de JEAN * DUPONT"_qs)) << texte.toStdString();
     EXPECT_TRUE(texte.contains(u"Chemin de vie quatre."_qs));
-    EXPECT_TRUE(texte.contains(u"Prévisions pour "_qs + QString::number(ctx.Personnes[0].AnneePrevision)));
+    EXPECT_TRUE(
+        texte.contains(u"Prévisions pour "_qs + QString::number(ctx.Personnes[0].AnneePrevision)));
     EXPECT_LT(texte.indexOf(u"Chemin de vie"_qs), texte.indexOf(u"Prévisions pour"_qs));
     EXPECT_TRUE(texte.contains(u"Fin de la charte."_qs));
     // The excursion table now shows the personal years of the karmic grid, without the blank.

@@ -51,15 +51,30 @@ TEST(ListesSecondeMethode, NatalEtPrevisionReunis) {
 
     EXPECT_EQ(l.etatTitre, TitreNatalPrevision);
     EXPECT_EQ(p.TypeSaisie, SaisieSimplifiee);
-    EXPECT_EQ(Cles(l, 0), (QStringList{u"NUMERO INTRO"_qs, u"CV INTRO"_qs, u"CV04"_qs, u"SEP"_qs,
-                                       u"NB INTIM INTRO"_qs, u"NB INTIM 06"_qs, u"SEP"_qs,
-                                       u"NB REAL INTRO"_qs, u"NB REAL 06"_qs, u"SEP"_qs,
-                                       u"NB EXPR INTRO"_qs, u"NB EXPR 03"_qs, u"SEP"_qs,
-                                       u"KARMA INTRO"_qs, u"KARMA 8"_qs, u"KARMA 9"_qs, u"SEP"_qs,
-                                       u"JOUR INTRO"_qs, u"JOUR 15"_qs, u"SEP<CR>"_qs,
+    EXPECT_EQ(Cles(l, 0), (QStringList{u"NUMERO INTRO"_qs,
+                                       u"CV INTRO"_qs,
+                                       u"CV04"_qs,
+                                       u"SEP"_qs,
+                                       u"NB INTIM INTRO"_qs,
+                                       u"NB INTIM 06"_qs,
+                                       u"SEP"_qs,
+                                       u"NB REAL INTRO"_qs,
+                                       u"NB REAL 06"_qs,
+                                       u"SEP"_qs,
+                                       u"NB EXPR INTRO"_qs,
+                                       u"NB EXPR 03"_qs,
+                                       u"SEP"_qs,
+                                       u"KARMA INTRO"_qs,
+                                       u"KARMA 8"_qs,
+                                       u"KARMA 9"_qs,
+                                       u"SEP"_qs,
+                                       u"JOUR INTRO"_qs,
+                                       u"JOUR 15"_qs,
+                                       u"SEP<CR>"_qs,
                                        u"AP0 INTRO"_qs}));
     QStringList prevision = {u"PREV INTRO|B1|2026"_qs, u"AP1 INTRO"_qs};
-    for (int m = 1; m <= 12; ++m) prevision << u"AP1 "_qs + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
+    for (int m = 1; m <= 12; ++m)
+        prevision << u"AP1 "_qs + QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
     prevision << u"SEP"_qs << u"TRANSITS INTRO"_qs << u"TAP 1 XI"_qs;
     EXPECT_EQ(Cles(l, 2), prevision);
     EXPECT_EQ(l.nombreRequetes, 21 + 17);

@@ -22,8 +22,8 @@ CorGrilleKarmique ClesMethode2(ListesRequetes& l, const QString& fichier, bool n
     const int intM = ReduireMaitre(b.totalVoyelles);
     const int reaM = ReduireMaitre(b.totalConsonnes);
     const int expM = ReduireMaitre(b.totalLettres);
-    const CorGrilleKarmique g = GrilleKarmique(p.nom(0), p.nom(1), p.JourNaissance,
-                                               p.MoisNaissance, p.AnneeNaissance);
+    const CorGrilleKarmique g =
+        GrilleKarmique(p.nom(0), p.nom(1), p.JourNaissance, p.MoisNaissance, p.AnneeNaissance);
     const auto ajout = [&](int liste, const QString& cle) { AjouterCle(l, liste, cle, fichier); };
 
     if (natal) {
@@ -79,9 +79,8 @@ ListesRequetes ConstruireListesSecondeMethode(const std::array<bool, NombreListe
         if (abandonDemande && abandonDemande()) break;
         if (precedente >= 0)
             AjouterCle(l, precedente, u"SEP"_qs + l.marqueParagraphe, l.fichierTextes);
-        const CorGrilleKarmique g =
-            ClesMethode2(l, l.fichierTextes, courante == TextesPersonnalite,
-                         courante == TextesAnnee, personne, entree);
+        const CorGrilleKarmique g = ClesMethode2(l, l.fichierTextes, courante == TextesPersonnalite,
+                                                 courante == TextesAnnee, personne, entree);
         if (grille) *grille = g;
         precedente = courante;
     }

@@ -1,5 +1,7 @@
 #include "second_method/ui/CorSaisie.h"
 
+#include "second_method/feuilles/FeuillesCor.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,9 +29,9 @@
 #include "persons/ui/FrmPath.h"
 #include "persons/ui/SauvegardeDonnees.h"
 #include "second_method/calcul/CorOutils.h"
+#include "second_method/feuilles/Teintes.h"
 #include "second_method/fichiers/ImportAncien.h"
 #include "second_method/ui/CorDateEtude.h"
-#include "second_method/ui/Teintes.h"
 #include "services/Chemins.h"
 #include "services/Texte.h"
 #include "services/ui/APropos.h"
@@ -113,10 +115,36 @@ CorSaisie::CorSaisie(Contexte& ctx, QWidget* parent) : QMainWindow(parent), ctx(
     setWindowTitle(u"Numérologie Odile Corlande"_qs);
     Construire();
     CreerMenus();
+    BrancherFeuilles();
+}
+
+// The sheets are this window's own: each menu entry shows its sheet, every calculation fills
+// those that follow it, and they take the colour scheme with the window.
+void CorSaisie::BrancherFeuilles() {
+    feuilles_ = std::make_unique<FeuillesCor>(ctx, this);
+    BranchementsCorSaisie& b = branchements;
+    const auto afficher = [this](FeuilleCor f) {
+        return [this, f] { feuilles_->Afficher(f, charte_); };
+    };
+    b.caracteristiquesGenerales = afficher(FeuilleCor::CaracGene);
+    b.nombresCles = afficher(FeuilleCor::ComplementsUS);
+    b.grillesInclusion = afficher(FeuilleCor::Inclusion);
+    b.tableExcursion = afficher(FeuilleCor::TabExcursion);
+    b.graphiqueAnnee = afficher(FeuilleCor::Graphique);
+    b.analyseDetaillee = afficher(FeuilleCor::AnalyseDetaillee);
+    b.cyclesPeriodicite = afficher(FeuilleCor::CyclesPeriodicite);
+    b.joursPersonnels = [this] {
+        if (ChartePrete()) feuilles_->Afficher(FeuilleCor::Jours, charte_);
+    };
+    b.apresCalcul = [this] { feuilles_->Remplir(charte_); };
+    b.appliquerTeinte = [this](const QColor& f, const QColor& l) {
+        feuilles_->TeinterFeuilles(f, l);
+    };
 }
 
 CorSaisie::~CorSaisie() {
     delete dateEtude_.data();
+    feuilles_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------

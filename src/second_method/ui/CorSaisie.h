@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "persons/Contexte.h"
 #include "second_method/calcul/CorCharte.h"
@@ -66,6 +67,8 @@ struct BranchementsCorSaisie {
     std::function<void(const QColor& fenetre, const QColor& etiquettes)> appliquerTeinte;
 };
 
+class FeuillesCor;
+
 class CorSaisie : public QMainWindow {
     Q_OBJECT
   public:
@@ -111,6 +114,8 @@ class CorSaisie : public QMainWindow {
     void AppliquerTeinte();
 
     bool CalculEffectue() const { return calculEffectue_; }
+    // The eight result sheets of this window.
+    FeuillesCor& Feuilles() const { return *feuilles_; }
     // The last chart calculated successfully.
     const CorCharte& Charte() const { return charte_; }
     // The personal and universal years an interpretation build writes over the excursion
@@ -138,6 +143,7 @@ class CorSaisie : public QMainWindow {
 
   private:
     void Construire();
+    void BrancherFeuilles();
     void CreerMenus();
     QAction* Entree(QMenu* menu, const QString& nom, const QString& legende,
                     const QKeySequence& raccourci, std::function<void()> commande);
@@ -167,6 +173,7 @@ class CorSaisie : public QMainWindow {
     QList<QLabel*> resultats_;
     QPointer<CorDateEtude> dateEtude_;
     CorCharte charte_;
+    std::unique_ptr<FeuillesCor> feuilles_;
     bool calculEffectue_ = false;
     qint64 jour_ = 0, mois_ = 0, annee_ = 0;
     bool charge_ = false;
