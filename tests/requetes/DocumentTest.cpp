@@ -94,6 +94,40 @@ TEST(AssemblageDocument, LAbandonFermeQuandMemeLeDocument) {
     EXPECT_TRUE(d.texte.endsWith(FinDocumentRtf() + u"\r\n"_qs));
 }
 
+// A document is made of one version of its text file, even one written a moment ago and
+// changed while the document is put together.
+TEST(AssemblageDocument, UneSeuleVersionDuFichierParDocument) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(u"Numero.Rtf"_qs);
+    ASSERT_TRUE(QFile::copy(Dossier + u"/Numero.Rtf"_qs, chemin));
+    QFile original(chemin);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray change = original.readAll();
+    original.close();
+    change.replace("Intimit\\'e9.", "Autre texte.");
+    bool ecrit = false;
+    IndexSections index;
+    const DocumentAssemble d =
+        AssemblerDocument(index, dossier.path(), Listes(), u"NATAL"_qs,
+                          {.legende = {},
+                           .barre =
+                               [&](double) {
+                                   if (ecrit) return;
+                                   ecrit = true;
+                                   QFile f(chemin);
+                                   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                                   f.write(change);
+                               },
+                           .abandon = {}});
+    EXPECT_TRUE(ecrit);
+    EXPECT_TRUE(d.texte.contains(u"Intimit\\'e9."_qs));
+    EXPECT_FALSE(d.texte.contains(u"Autre texte."_qs));
+    // The next document reads the file as it is now.
+    const DocumentAssemble suivant =
+        AssemblerDocument(index, dossier.path(), Listes(), u"NATAL"_qs);
+    EXPECT_TRUE(suivant.texte.contains(u"Autre texte."_qs));
+}
+
 // A typed name never changes the document's structure nor the request's pairs.
 TEST(AssemblageDocument, LesNomsTapesSontEchappes) {
     struct Cas {

@@ -45,6 +45,7 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
                                    const ListesRequetes& listes, const QString& requeteTitre,
                                    const SuiviDocument& suivi, bool verificationTextes) {
     DocumentAssemble d;
+    const IndexSections::Lot lot(index);
     const OptionsSection corps{.verificationTextes = verificationTextes};
     Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, u"INTRO"_qs,
                                    {.avecEntete = true, .verificationTextes = verificationTextes}));

@@ -353,12 +353,41 @@ void IndexSections::oublier() {
     {
         std::lock_guard verrou(verrou_);
         entrees_.clear();
+        figes_.clear();
     }
     listes_.oublier();
 }
 
+IndexSections::Lot::Lot(IndexSections& index) : index_(index) {
+    std::lock_guard verrou(index_.verrou_);
+    ++index_.lots_;
+}
+
+IndexSections::Lot::~Lot() {
+    std::lock_guard verrou(index_.verrou_);
+    if (--index_.lots_ == 0) index_.figes_.clear();
+}
+
 std::shared_ptr<const FichierSections> IndexSections::fichier(const QString& chemin, bool chiffre,
                                                               QString* erreur) {
+    const QString cleLot = chemin + (chiffre ? u"|c"_qs : u"|r"_qs);
+    {
+        std::lock_guard verrou(verrou_);
+        if (lots_ > 0) {
+            const auto fige = figes_.constFind(cleLot);
+            if (fige != figes_.cend()) return *fige;
+        }
+    }
+    auto f = lire(chemin, chiffre, erreur);
+    if (f) {
+        std::lock_guard verrou(verrou_);
+        if (lots_ > 0) figes_.insert(cleLot, f);
+    }
+    return f;
+}
+
+std::shared_ptr<const FichierSections> IndexSections::lire(const QString& chemin, bool chiffre,
+                                                           QString* erreur) {
     const std::filesystem::path p(QFile::encodeName(chemin).toStdString());
     std::error_code ec1, ec2;
     // Taken before reading: a file changed while it is read is read again next time.

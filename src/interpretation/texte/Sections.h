@@ -78,7 +78,25 @@ class IndexSections {
     std::shared_ptr<const FichierSections> fichier(const QString& chemin, bool chiffre,
                                                    QString* erreur = nullptr);
 
+    // While a batch lives (a document being put together), each file is read once and every
+    // request of the batch gets that same version of it, even one written a moment ago that
+    // the index would otherwise read again at each request: a document is made of one
+    // version of its texts.
+    class Lot {
+      public:
+        explicit Lot(IndexSections& index);
+        ~Lot();
+        Lot(const Lot&) = delete;
+        Lot& operator=(const Lot&) = delete;
+
+      private:
+        IndexSections& index_;
+    };
+
   private:
+    std::shared_ptr<const FichierSections> lire(const QString& chemin, bool chiffre,
+                                                QString* erreur);
+
     struct Entree {
         std::uintmax_t taille = 0;
         std::filesystem::file_time_type date;
@@ -90,6 +108,8 @@ class IndexSections {
     QHash<QString, Entree> entrees_;
     quint64 usage_ = 0;
     ListesDossiers listes_;
+    int lots_ = 0;
+    QHash<QString, std::shared_ptr<const FichierSections>> figes_;  // by path, during a batch
 };
 
 struct ResultatSection {
