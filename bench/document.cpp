@@ -4,7 +4,7 @@
 // a document of that size in Qt. Both are laid out completely. The two are measured in processor
 // time of the thread, in alternating rounds; medians are printed. Target: the document at most
 // twice the HTML figure.
-//   mesure_document [REPETITIONS]
+//   mesure_document [REPETITIONS] [COPIE_DU_FICHIER_DE_TEXTES]
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDateTime>
@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
         f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                       QFileDevice::FileModificationTime);
     }
+    // The text file kept, to look at a large document in the program itself.
+    if (argc > 2) QFile::copy(dossier.filePath(u"Numero.Rtf"_qs), QString::fromLocal8Bit(argv[2]));
     const QString titre =
         RequeteTitre(TitreComparaison, personnes[0], personnes[1], QDate(2026, 12, 13));
 

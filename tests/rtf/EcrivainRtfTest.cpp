@@ -119,9 +119,10 @@ TEST(EcrivainRtf, AllerRetourDUnDocumentConstruit) {
     c.insertText(u"Titre {accolades} \\ barre"_qs, titre);
     QTextBlockFormat justifie;
     justifie.setAlignment(Qt::AlignJustify);
-    justifie.setLeftMargin(48);
-    justifie.setRightMargin(24);
-    justifie.setTextIndent(-24);
+    // Margins and indent in twips; tab stops in Qt's pixels of 96 dpi (720 twips = 48).
+    justifie.setLeftMargin(720);
+    justifie.setRightMargin(360);
+    justifie.setTextIndent(-360);
     justifie.setTopMargin(6);
     justifie.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     justifie.setTabPositions(

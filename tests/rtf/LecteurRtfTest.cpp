@@ -39,16 +39,18 @@ TEST(LecteurRtf, FichierWordPadAvecSesFormats) {
               QStringList{u"Courier New"_qs});
     EXPECT_EQ(FormatDe(d, u"Courier"_qs).fontPointSize(), 10);
 
-    // Paragraph formatting, lengths in twips as in the file.
+    // Paragraph formatting, lengths in twips as in the file; the spacing, line heights, tab stops
+    // and pictures that Qt scales to its device in its own pixels (twips / 15).
     const double k = 1;
+    using rtf::VersUniteQt;
     EXPECT_EQ(BlocDe(d, u"Nombre"_qs).alignment(), Qt::AlignHCenter);
     const QTextBlockFormat corps = BlocDe(d, u"Vous"_qs);
     EXPECT_EQ(corps.alignment(), Qt::AlignJustify);
     EXPECT_DOUBLE_EQ(corps.leftMargin(), 720 * k);
     EXPECT_DOUBLE_EQ(corps.rightMargin(), 360 * k);
     EXPECT_DOUBLE_EQ(corps.textIndent(), -360 * k);
-    EXPECT_DOUBLE_EQ(corps.topMargin(), 120 * k);
-    EXPECT_DOUBLE_EQ(corps.bottomMargin(), 240 * k);
+    EXPECT_DOUBLE_EQ(corps.topMargin(), VersUniteQt(120));
+    EXPECT_DOUBLE_EQ(corps.bottomMargin(), VersUniteQt(240));
     EXPECT_EQ(BlocDe(d, u"Courier"_qs).alignment(), Qt::AlignRight);
     EXPECT_DOUBLE_EQ(BlocDe(d, u"Courier"_qs).leftMargin(), 0);  // \pard resets
     const QTextBlockFormat inter = BlocDe(d, u"Interligne"_qs);
@@ -56,7 +58,7 @@ TEST(LecteurRtf, FichierWordPadAvecSesFormats) {
     EXPECT_EQ(inter.lineHeightType(), QTextBlockFormat::ProportionalHeight);
     EXPECT_DOUBLE_EQ(inter.lineHeight(), 150);
     ASSERT_EQ(inter.tabPositions().size(), 2);
-    EXPECT_DOUBLE_EQ(inter.tabPositions()[0].position, 1440 * k);
+    EXPECT_DOUBLE_EQ(inter.tabPositions()[0].position, VersUniteQt(1440));
     EXPECT_EQ(inter.tabPositions()[1].type, QTextOption::RightTab);
     EXPECT_EQ(d.defaultFont().family(), u"Times New Roman"_qs);
 }
@@ -77,8 +79,8 @@ TEST(LecteurRtf, DestinationsIgnoreesSansPerdreLeTexteAutour) {
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].image.size(), QSize(4, 2));
     EXPECT_EQ(images[0].image.pixelColor(1, 1), QColor(255, 0, 0));
-    EXPECT_DOUBLE_EQ(images[0].largeur, 600);
-    EXPECT_DOUBLE_EQ(images[0].hauteur, 300);
+    EXPECT_DOUBLE_EQ(images[0].largeur, rtf::VersUniteQt(600));
+    EXPECT_DOUBLE_EQ(images[0].hauteur, rtf::VersUniteQt(300));
 }
 
 TEST(LecteurRtf, EchappementsEtUnicode) {
@@ -198,10 +200,9 @@ TEST(LecteurRtf, ParagraphesSautsDePageEtFinDeDocument) {
     LireRtf(Rtf("{\\pntext\\'b7\\tab}\\pard\\fi-360\\li360\\tx1440 "
                 "puce\\par\\pard\\fi-360\\li360\\tx360 deux"),
             d);
-    const double k = 1;  // the document measures in twips
     ASSERT_EQ(BlocDe(d, u"puce"_qs).tabPositions().size(), 2);
-    EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[0].position, 360 * k);
-    EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[1].position, 1440 * k);
+    EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[0].position, rtf::VersUniteQt(360));
+    EXPECT_DOUBLE_EQ(BlocDe(d, u"puce"_qs).tabPositions()[1].position, rtf::VersUniteQt(1440));
     EXPECT_EQ(BlocDe(d, u"deux"_qs).tabPositions().size(), 1);
 
     // An empty paragraph keeps the size of its mark, so that spacing lines keep their height.
@@ -229,18 +230,19 @@ TEST(LecteurRtf, Images) {
     EXPECT_EQ(d.toPlainText(), u"A\uFFFCB\uFFFCC\uFFFCD\uFFFCEF"_qs);
     const auto images = Images(d);
     ASSERT_EQ(images.size(), 4u);
-    const double k = 1;  // the document measures in twips
+    // Picture sizes in Qt's pixels of 96 dpi, which it scales to its device.
+    using rtf::VersUniteQt;
     EXPECT_EQ(images[0].image.pixelColor(0, 0), QColor(255, 0, 0));
-    EXPECT_DOUBLE_EQ(images[0].largeur, 1440 * k);
-    EXPECT_DOUBLE_EQ(images[0].hauteur, 720 * k);
+    EXPECT_DOUBLE_EQ(images[0].largeur, VersUniteQt(1440));
+    EXPECT_DOUBLE_EQ(images[0].hauteur, VersUniteQt(720));
     EXPECT_EQ(images[1].image.size(), QSize(5, 5));
     EXPECT_LT(qAbs(images[1].image.pixelColor(2, 2).blue() - 255), 10);
-    EXPECT_DOUBLE_EQ(images[1].largeur, 5 * 15);  // no goal: its own size at 96 dpi
+    EXPECT_DOUBLE_EQ(images[1].largeur, 5);  // no goal: its own size at 96 dpi
     EXPECT_EQ(images[2].image.size(), QSize(8, 4));
     EXPECT_EQ(images[2].image.pixelColor(7, 3), QColor(255, 0, 0));
-    EXPECT_DOUBLE_EQ(images[2].largeur, 300 * k);
-    EXPECT_DOUBLE_EQ(images[3].largeur, 8 * 15 / 2);  // \bin data, scaled
-    EXPECT_DOUBLE_EQ(images[3].hauteur, 4 * 15 * 2);
+    EXPECT_DOUBLE_EQ(images[2].largeur, VersUniteQt(300));
+    EXPECT_DOUBLE_EQ(images[3].largeur, 8 / 2);  // \bin data, scaled
+    EXPECT_DOUBLE_EQ(images[3].hauteur, 4 * 2);
 }
 
 TEST(LecteurRtf, TexteNonRtfEtMorceauxSuccessifs) {

@@ -90,6 +90,33 @@ TEST(MesureEnTwips, LeDocumentSeMetEnPageContreLePeripheriqueTwips) {
     EXPECT_NEAR(ligne.height(), mesure.height(), mesure.height() * 0.1);
     EXPECT_NEAR(mesure.height(), 72 * 20 * 1.15, 72 * 20 * 0.2);
 
+    // Spacing, exact line heights, tab stops and pictures measure their twips as well, although
+    // Qt scales those to the device: 240 twips before "Fin", 480 after, a line of exactly 720,
+    // a tab stop at 2880, a picture 1440 wide.
+    QTextDocument v;
+    const QByteArray png = [] {
+        QImage i(4, 4, QImage::Format_RGB32);
+        i.fill(Qt::red);
+        QByteArray o;
+        QBuffer b(&o);
+        b.open(QIODevice::WriteOnly);
+        i.save(&b, "PNG");
+        return o.toHex();
+    }();
+    ASSERT_TRUE(LireRtf(Rtf("\\fs24 Un\\par\\pard\\sb240\\sa480\\sl-720\\slmult0\\tx2880 a\\tab b"
+                            "\\par\\pard{\\pict\\pngblip\\picwgoal1440\\pichgoal720 " +
+                            png + "}"),
+                        v));
+    v.documentLayout()->documentSize();
+    const QTextBlock un = v.begin(), fin = un.next(), image = fin.next();
+    const QRectF rUn = v.documentLayout()->blockBoundingRect(un);
+    const QRectF rFin = v.documentLayout()->blockBoundingRect(fin);
+    const QRectF rImage = v.documentLayout()->blockBoundingRect(image);
+    EXPECT_NEAR(rFin.top() - rUn.bottom(), 240, 1);
+    EXPECT_NEAR(rImage.top() - rFin.top(), 720 + 480, 1);
+    EXPECT_NEAR(fin.layout()->lineAt(0).cursorToX(2), 2880, 1);
+    EXPECT_NEAR(image.layout()->lineAt(0).naturalTextWidth(), 1440, 1);
+
     // Pieces inserted at a cursor go into a document laid out the same way.
     QTextDocument e;
     QTextCursor c(&e);
@@ -105,8 +132,8 @@ TEST(MesureEnTwips, AllerRetourGardeLesLongueurs) {
     EXPECT_EQ(b.leftMargin(), 567);
     EXPECT_EQ(b.rightMargin(), 283);
     EXPECT_EQ(b.textIndent(), -142);
-    EXPECT_EQ(b.bottomMargin(), 113);
-    EXPECT_EQ(b.tabPositions().value(1).position, 2835);
+    EXPECT_DOUBLE_EQ(rtf::DepuisUniteQt(b.bottomMargin()), 113);
+    EXPECT_DOUBLE_EQ(rtf::DepuisUniteQt(b.tabPositions().value(1).position), 2835);
 }
 
 TEST(ChargerFichierRtf, EchecsDitsEnFrancais) {

@@ -13,8 +13,8 @@
 
 namespace zel {
 
-void MettreALEchelle(QTextDocument& document, double facteur) {
-    if (facteur == 1.0) return;
+void MettreALEchelle(QTextDocument& document, double facteurAppareil, double facteurQt) {
+    if (facteurAppareil == 1.0 && facteurQt == 1.0) return;
     const bool annulation = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     const bool modifie = document.isModified();
@@ -23,27 +23,27 @@ void MettreALEchelle(QTextDocument& document, double facteur) {
     for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
         QTextBlockFormat f = bloc.blockFormat();
         bool change = false;
-        auto echelle = [&](auto lire, auto ecrire) {
+        auto echelle = [&](auto lire, auto ecrire, double facteur) {
             const double v = (f.*lire)();
             if (v != 0) {
                 (f.*ecrire)(v * facteur);
                 change = true;
             }
         };
-        echelle(&QTextBlockFormat::leftMargin, &QTextBlockFormat::setLeftMargin);
-        echelle(&QTextBlockFormat::rightMargin, &QTextBlockFormat::setRightMargin);
-        echelle(&QTextBlockFormat::topMargin, &QTextBlockFormat::setTopMargin);
-        echelle(&QTextBlockFormat::bottomMargin, &QTextBlockFormat::setBottomMargin);
-        echelle(&QTextBlockFormat::textIndent, &QTextBlockFormat::setTextIndent);
+        echelle(&QTextBlockFormat::leftMargin, &QTextBlockFormat::setLeftMargin, facteurAppareil);
+        echelle(&QTextBlockFormat::rightMargin, &QTextBlockFormat::setRightMargin, facteurAppareil);
+        echelle(&QTextBlockFormat::textIndent, &QTextBlockFormat::setTextIndent, facteurAppareil);
+        echelle(&QTextBlockFormat::topMargin, &QTextBlockFormat::setTopMargin, facteurQt);
+        echelle(&QTextBlockFormat::bottomMargin, &QTextBlockFormat::setBottomMargin, facteurQt);
         QList<QTextOption::Tab> tabs = f.tabPositions();
         if (!tabs.isEmpty()) {
-            for (QTextOption::Tab& t : tabs) t.position *= facteur;
+            for (QTextOption::Tab& t : tabs) t.position *= facteurQt;
             f.setTabPositions(tabs);
             change = true;
         }
         const int genre = f.lineHeightType();
         if (genre == QTextBlockFormat::MinimumHeight || genre == QTextBlockFormat::FixedHeight) {
-            f.setLineHeight(f.lineHeight() * facteur, genre);
+            f.setLineHeight(f.lineHeight() * facteurQt, genre);
             change = true;
         }
         if (change) {
@@ -54,8 +54,8 @@ void MettreALEchelle(QTextDocument& document, double facteur) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
             QTextImageFormat image = fragment.charFormat().toImageFormat();
-            if (image.width() > 0) image.setWidth(image.width() * facteur);
-            if (image.height() > 0) image.setHeight(image.height() * facteur);
+            if (image.width() > 0) image.setWidth(image.width() * facteurQt);
+            if (image.height() > 0) image.setHeight(image.height() * facteurQt);
             curseur.setPosition(fragment.position());
             curseur.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             curseur.setCharFormat(image);
@@ -75,7 +75,8 @@ double PointsParPouceEcran() {
 }
 
 void PreparerPourEcran(QTextDocument& document, double pointsParPouce) {
-    MettreALEchelle(document, pointsParPouce / rtf::TwipsParPouce);
+    // On the screen Qt's pixels are not scaled: they follow the screen's density here.
+    MettreALEchelle(document, pointsParPouce / rtf::TwipsParPouce, pointsParPouce / 96.0);
     // Without a device of its own the layout measures against the screen.
     QAbstractTextDocumentLayout* mise = document.documentLayout();
     if (mise->paintDevice()) mise->setPaintDevice(nullptr);
@@ -85,7 +86,7 @@ void PreparerPourEcran(QTextDocument& document, double pointsParPouce) {
 std::unique_ptr<QTextDocument> CopieEnTwips(const QTextDocument& ecran, double pointsParPouce) {
     std::unique_ptr<QTextDocument> copie(ecran.clone());
     copie->setUndoRedoEnabled(false);
-    MettreALEchelle(*copie, rtf::TwipsParPouce / pointsParPouce);
+    MettreALEchelle(*copie, rtf::TwipsParPouce / pointsParPouce, 96.0 / pointsParPouce);
     MesurerEnTwips(copie.get());
     return copie;
 }

@@ -10,8 +10,10 @@ class QTextDocument;
 
 namespace zel {
 
-// Multiplies every such length of the document by `facteur`.
-void MettreALEchelle(QTextDocument& document, double facteur);
+// Multiplies the lengths of the document that Qt takes in its device's units (horizontal
+// margins, first-line indent) by `facteurAppareil`, and those it takes in its own pixels and
+// scales to the device (vertical spacing, line heights, tab stops, pictures) by `facteurQt`.
+void MettreALEchelle(QTextDocument& document, double facteurAppareil, double facteurQt);
 
 // Binds the document to the twips device (what the reader does once it has read a file).
 void MesurerEnTwips(QTextDocument* document);

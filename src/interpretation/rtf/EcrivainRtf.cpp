@@ -228,8 +228,8 @@ void Ecrivain::FormatParagraphe(const QTextBlock& bloc) {
     if (const int v = Twips(gauche)) Mot("\\li", v);
     if (const int v = Twips(f.rightMargin())) Mot("\\ri", v);
     if (const int v = Twips(f.textIndent())) Mot("\\fi", v);
-    if (const int v = Twips(f.topMargin())) Mot("\\sb", v);
-    if (const int v = Twips(f.bottomMargin())) Mot("\\sa", v);
+    if (const int v = Twips(rtf::DepuisUniteQt(f.topMargin()))) Mot("\\sb", v);
+    if (const int v = Twips(rtf::DepuisUniteQt(f.bottomMargin()))) Mot("\\sa", v);
     switch (f.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
             if (f.lineHeight() != 100) {
@@ -238,11 +238,11 @@ void Ecrivain::FormatParagraphe(const QTextBlock& bloc) {
             }
             break;
         case QTextBlockFormat::MinimumHeight:
-            Mot("\\sl", Twips(f.lineHeight()));
+            Mot("\\sl", Twips(rtf::DepuisUniteQt(f.lineHeight())));
             Mot("\\slmult0");
             break;
         case QTextBlockFormat::FixedHeight:
-            Mot("\\sl", -Twips(f.lineHeight()));
+            Mot("\\sl", -Twips(rtf::DepuisUniteQt(f.lineHeight())));
             Mot("\\slmult0");
             break;
         default:
@@ -252,7 +252,7 @@ void Ecrivain::FormatParagraphe(const QTextBlock& bloc) {
         if (t.type == QTextOption::CenterTab) Mot("\\tqc");
         if (t.type == QTextOption::RightTab) Mot("\\tqr");
         if (t.type == QTextOption::DelimiterTab) Mot("\\tqdec");
-        Mot("\\tx", Twips(t.position));
+        Mot("\\tx", Twips(rtf::DepuisUniteQt(t.position)));
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) Mot("\\pagebb");
 }
@@ -379,8 +379,9 @@ void Ecrivain::Image(const QTextImageFormat& format) {
     Mot("\\pngblip");
     Mot("\\picw", image.width());
     Mot("\\pich", image.height());
-    Mot("\\picwgoal", Twips(largeur));
-    Mot("\\pichgoal", Twips(hauteur));
+    // Sizes are in Qt's pixels (UnitesRtf.h), as is a picture's own size.
+    Mot("\\picwgoal", Twips(rtf::DepuisUniteQt(largeur)));
+    Mot("\\pichgoal", Twips(rtf::DepuisUniteQt(hauteur)));
     const QByteArray hex = donnees.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128) {
         corps_ += "\r\n";

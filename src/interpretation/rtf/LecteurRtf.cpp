@@ -1255,8 +1255,8 @@ void Analyseur::TerminerImage() {
     ViderTexte();
     QTextImageFormat format;
     format.setName(nom);
-    format.setWidth(largeur);
-    format.setHeight(hauteur);
+    format.setWidth(rtf::VersUniteQt(largeur));
+    format.setHeight(rtf::VersUniteQt(hauteur));
     // What QTextCursor::insertImage inserts: the object character in the picture's format.
     morceaux_.push_back({QString(QChar::ObjectReplacementCharacter), format});
     blocAJour_ = false;
@@ -1385,19 +1385,20 @@ const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sa
             b.setAlignment(Qt::AlignJustify);
             break;
     }
-    // The document measures in twips, as the file does.
+    // The document measures in twips, as the file does (the lengths Qt scales to its device
+    // are kept in its units: see UnitesRtf.h).
     if (p.gauche) b.setLeftMargin(p.gauche);
     if (p.droite) b.setRightMargin(p.droite);
     if (p.premiere) b.setTextIndent(p.premiere);
-    if (p.avant) b.setTopMargin(p.avant);
-    if (p.apres) b.setBottomMargin(p.apres);
+    if (p.avant) b.setTopMargin(rtf::VersUniteQt(p.avant));
+    if (p.apres) b.setBottomMargin(rtf::VersUniteQt(p.apres));
     if (p.interligne != 0) {
         if (p.interligneMultiple && p.interligne > 0) {
             b.setLineHeight(p.interligne * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         } else if (p.interligne > 0) {
-            b.setLineHeight(p.interligne, QTextBlockFormat::MinimumHeight);
+            b.setLineHeight(rtf::VersUniteQt(p.interligne), QTextBlockFormat::MinimumHeight);
         } else {
-            b.setLineHeight(-p.interligne, QTextBlockFormat::FixedHeight);
+            b.setLineHeight(rtf::VersUniteQt(-p.interligne), QTextBlockFormat::FixedHeight);
         }
     }
     QList<QTextOption::Tab> tabs;
@@ -1409,13 +1410,14 @@ const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sa
                           : t.genre == GenreTabulation::Droite ? QTextOption::RightTab
                           : decimale                           ? QTextOption::DelimiterTab
                                                                : QTextOption::LeftTab;
-        tabs.append(QTextOption::Tab(t.position, type, decimale ? QChar(u',') : QChar()));
+        tabs.append(
+            QTextOption::Tab(rtf::VersUniteQt(t.position), type, decimale ? QChar(u',') : QChar()));
         tabAuRetrait = tabAuRetrait || t.position == p.gauche;
     }
     if (p.premiere < 0 && p.gauche > 0 && !tabAuRetrait) {
         // A hanging indent is a tab stop, as in word processors: the tab after a bullet or a
         // number brings the first line's text to where the following lines start.
-        tabs.append(QTextOption::Tab(p.gauche, QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(rtf::VersUniteQt(p.gauche), QTextOption::LeftTab));
     }
     if (!tabs.isEmpty()) {
         std::sort(tabs.begin(), tabs.end(),
