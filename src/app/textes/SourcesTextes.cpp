@@ -27,10 +27,10 @@ const QStringList& Entete() {
 // How a paragraph is laid out, chosen by the "@" word that may start it.
 const QHash<QString, QString>& StylesParagraphe() {
     static const QHash<QString, QString> s = {
-        {QString(), u"\\pard\\plain\\f1\\fs22\\sa120\\qj "_qs},
-        {u"@titre"_qs, u"\\pard\\plain\\f1\\fs32\\sb240\\sa240\\qc\\b\\cf2 "_qs},
-        {u"@soustitre"_qs, u"\\pard\\plain\\f1\\fs24\\sb200\\sa120\\b\\cf2 "_qs},
-        {u"@centre"_qs, u"\\pard\\plain\\f1\\fs22\\sa120\\qc "_qs},
+        {QString(), u"\\pard\\plain\\f1\\fs22\\qj "_qs},
+        {u"@titre"_qs, u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2 "_qs},
+        {u"@soustitre"_qs, u"\\pard\\plain\\f1\\fs24\\b\\cf2 "_qs},
+        {u"@centre"_qs, u"\\pard\\plain\\f1\\fs22\\qc "_qs},
     };
     return s;
 }
