@@ -51,7 +51,13 @@ Person PersonneAuHasard(QRandomGenerator& h) {
     p.effacerNoms();
     p.TypeSaisie = h.bounded(3) == 0 ? SaisieSimplifiee : SaisieComplete;
     p.definirNom(0, NomAuHasard(h, true));
-    p.definirNom(1, NomAuHasard(h, false));
+    // Now and then a first name that is missing, or that holds no vowel: the numbers of 0
+    // and the blank first vowel have their sections too.
+    static const QStringList sansVoyelle = {u"Krz"_qs, u"Bl"_qs, u"Chr"_qs};
+    const int rare = h.bounded(30);
+    p.definirNom(1, rare == 0   ? QString()
+                    : rare == 1 ? sansVoyelle[h.bounded(sansVoyelle.size())]
+                                : NomAuHasard(h, false));
     if (p.TypeSaisie == SaisieComplete) {
         for (int i = 2, n = h.bounded(4); i < 2 + n; ++i) p.definirNom(i, NomAuHasard(h, false));
     }
@@ -134,13 +140,9 @@ void EcrireRapport(const QString& rapport) {
     f.write(rapport.toUtf8());
 }
 
-// Kept disabled while the texts are being written: the content of "Numero.Rtf" and
-// "Textes.Rtf" covers the opening, titles and the personality study, and "CorTxtFR.Rtf" its
-// opening and titles only, so this fails on every key not yet written. Run it with
-// --gtest_also_run_disabled_tests: it writes the list of missing keys to
-// rapports/cles-manquantes.txt in the build folder (a copy of the last one is kept beside this
-// file). Enable it once that list is empty; its checks must never be loosened to pass sooner.
-TEST(CouvertureTextes, DISABLED_ChaqueRequeteTrouveSaSection) {
+// Whatever the outcome, the list of missing keys is written to rapports/cles-manquantes.txt in
+// the build folder, so that an author sees at once what remains to be written.
+TEST(CouvertureTextes, ChaqueRequeteTrouveSaSection) {
     QRandomGenerator hasard(20261213);
     Couverture c;
     const QDate aujourdhui(2026, 12, 13);
