@@ -65,7 +65,10 @@ Person PersonneAuHasard(QRandomGenerator& h) {
     p.MoisNaissance = static_cast<int16_t>(1 + h.bounded(12));
     p.JourNaissance = static_cast<int16_t>(
         1 + h.bounded(QDate(p.AnneeNaissance, p.MoisNaissance, 1).daysInMonth()));
-    p.AnneePrevision = static_cast<int16_t>(p.AnneeNaissance + h.bounded(100));
+    // Mostly within the hundred years the second method's forecast allows, now and then a
+    // year before the birth, for which the studies still give a whole document.
+    const int ecart = h.bounded(40) == 0 ? -1 - h.bounded(5) : h.bounded(100);
+    p.AnneePrevision = static_cast<int16_t>(p.AnneeNaissance + ecart);
     p.MoisPrevision = static_cast<int16_t>(1 + h.bounded(12));
     p.JourPrevision = static_cast<int16_t>(
         1 + h.bounded(QDate(p.AnneePrevision, p.MoisPrevision, 1).daysInMonth()));
