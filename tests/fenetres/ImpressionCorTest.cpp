@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -347,10 +348,14 @@ TEST_F(ImpressionCorTest, FeuillesImpriméesCommeALEcran) {
 }
 
 TEST_F(ImpressionCorTest, FeuilleALEchelleDuCadre) {
-    // A window 1000 pixels wide: a label, a button whose caption must be split, a line and a
-    // list of 100 items scrolled down to item 30.
+    // A window 1000 pixels wide, its controls from its top left corner: a label, a button whose
+    // caption must be split, a line and a list of 100 items scrolled down to item 30.
     QWidget w;
     w.setFixedSize(1000, 600);
+    // A line across the top: the controls cover the whole width.
+    auto* trait = new QFrame(&w);
+    trait->setFrameShape(QFrame::HLine);
+    trait->setGeometry(0, 0, 1000, 4);
     auto* l = new QLabel(u"ABC"_qs, &w);
     l->setGeometry(100, 50, 200, 30);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -25,6 +25,8 @@ namespace {
 const QColor PourprePapier(128, 0, 128);
 // A list prints this many items at most, from the first one in view.
 constexpr int ElementsListeMax = 60;
+// Pixels of the window kept around its controls.
+constexpr int MargeFeuille = 8;
 
 // The caption without its access-key marks ("&Ok" reads "Ok", "&&" stays one "&").
 QString SansMnemonique(QString texte) {
@@ -36,10 +38,42 @@ QString SansMnemonique(QString texte) {
     return r;
 }
 
+bool EstMenu(const QWidget& w) {
+    return qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QMenu*>(&w) ||
+           qobject_cast<const QToolBar*>(&w) || qobject_cast<const QStatusBar*>(&w);
+}
+
+// The part of the window its printed controls cover, in the window's pixels. A window laid
+// out to follow the screen keeps blank margins around its controls: they are not printed.
+void Etendue(const QWidget& fenetre, const QWidget& parent, QRect& r) {
+    for (QObject* o : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w == nullptr || w->isWindow() || !w->isVisibleTo(&fenetre) || EstMenu(*w)) continue;
+        const QRect boite(w->mapTo(&fenetre, QPoint(0, 0)), w->size());
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->pixmap().isNull() &&
+                (!l->text().isEmpty() || l->frameShape() != QFrame::NoFrame))
+                r |= boite;
+        } else if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                   qobject_cast<const QListWidget*>(w)) {
+            r |= boite;
+        } else if (!qobject_cast<const QAbstractScrollArea*>(w)) {
+            const auto* f = qobject_cast<const QFrame*>(w);
+            if ((f != nullptr && f->frameShape() != QFrame::NoFrame) ||
+                qobject_cast<const QGroupBox*>(w)) {
+                r |= boite;
+            }
+            Etendue(fenetre, *w, r);
+        }
+    }
+}
+
 class DessinFeuille {
   public:
-    DessinFeuille(PageSurface& s, QWidget& fenetre, double gauche, double haut, double k)
-        : s(s), fenetre(fenetre), gauche(gauche), haut(haut), k(k) {
+    // `origine`: the window's point, in pixels, that goes to (gauche, haut).
+    DessinFeuille(PageSurface& s, QWidget& fenetre, QPoint origine, double gauche, double haut,
+                  double k)
+        : s(s), fenetre(fenetre), origine(origine), gauche(gauche), haut(haut), k(k) {
         bas = haut;
     }
 
@@ -57,7 +91,7 @@ class DessinFeuille {
   private:
     // The control's box on paper, in twips.
     QRectF Boite(const QWidget& w) const {
-        const QPoint o = w.mapTo(&fenetre, QPoint(0, 0));
+        const QPoint o = w.mapTo(&fenetre, QPoint(0, 0)) - origine;
         return {gauche + o.x() * k * tpp, haut + o.y() * k * tpp, w.width() * k * tpp,
                 w.height() * k * tpp};
     }
@@ -82,10 +116,7 @@ class DessinFeuille {
     }
 
     void Controle(QWidget& w) {
-        if (qobject_cast<QMenuBar*>(&w) || qobject_cast<QMenu*>(&w) ||
-            qobject_cast<QToolBar*>(&w) || qobject_cast<QStatusBar*>(&w)) {
-            return;
-        }
+        if (EstMenu(w)) return;
         if (auto* l = qobject_cast<QLabel*>(&w)) {
             Etiquette(*l);
         } else if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
@@ -193,11 +224,18 @@ class DessinFeuille {
     }
 
     // The text inside the box as the control aligns it, 0.2 of the font size away from the
-    // edges it is aligned on.
+    // edges it is aligned on (less when the box has no room for it).
     void Texte(const QRectF& r, const QString& texte, Qt::Alignment alignement, bool coupure) {
         if (texte.isEmpty()) return;
         const double marge = 0.2 * s.FontSize * 20;
         const QStringList lignes = Lignes(texte, r.width() - 2 * marge, coupure);
+        // The printer's font runs a little wider than the screen's at times: a line that would
+        // overrun its box (and the next control) is printed a little smaller.
+        double plusLongue = 0;
+        for (const QString& ligne : lignes) plusLongue = std::max(plusLongue, s.TextWidth(ligne));
+        if (plusLongue > r.width() && plusLongue > 0) {
+            s.FontSize *= std::max(0.7, r.width() / plusLongue);
+        }
         const double hLigne = s.TextHeight(u"X"_qs);
         const double hauteur = hLigne * static_cast<double>(lignes.size());
         double y = r.top() + (r.height() - hauteur) / 2;
@@ -206,9 +244,11 @@ class DessinFeuille {
         y = std::max(y, r.top());
         for (const QString& ligne : lignes) {
             const double l = s.TextWidth(ligne);
-            double x = r.left() + marge;
+            // A box hardly wider than its text keeps it from the edge by what is left.
+            const double retrait = std::clamp(r.width() - l, 0.0, marge);
+            double x = r.left() + retrait;
             if (alignement & Qt::AlignHCenter) x = r.left() + (r.width() - l) / 2;
-            if (alignement & Qt::AlignRight) x = r.right() - marge - l;
+            if (alignement & Qt::AlignRight) x = r.right() - retrait - l;
             s.CurrentX = x;
             s.CurrentY = y;
             s.Print(ligne, true);
@@ -263,6 +303,7 @@ class DessinFeuille {
 
     PageSurface& s;
     QWidget& fenetre;
+    QPoint origine;
     double gauche, haut, k;
     // Twips per screen pixel.
     double tpp = TwipsParPouce / std::max(1, fenetre.logicalDpiX());
@@ -299,16 +340,22 @@ void DessinerFeuille(Impression& impression, QWidget& fenetre, const QString& ti
 
     const int epaisseur = EpaisseurTrait(s.Resolution());
     s.DrawWidth = epaisseur;
-    // The window fills the frame's width; a window too tall for the page is made smaller, so
-    // that nothing of it falls off the sheet.
+    // The controls fill the frame's width, a small margin around them; a window too tall for
+    // the page is made smaller, so that nothing of it falls off the sheet.
+    QRect etendue;
+    Etendue(fenetre, fenetre, etendue);
+    etendue = etendue.isEmpty()
+                  ? fenetre.rect()
+                  : etendue.adjusted(-MargeFeuille, -MargeFeuille, MargeFeuille, MargeFeuille) &
+                        fenetre.rect();
     const double tpp = TwipsParPouce / std::max(1, fenetre.logicalDpiX());
-    const double largeur = std::max(1, fenetre.width()) * tpp;
-    const double hauteur = std::max(1, fenetre.height()) * tpp;
+    const double largeur = std::max(1, etendue.width()) * tpp;
+    const double hauteur = std::max(1, etendue.height()) * tpp;
     double k = (c.bordDroit - c.bordGauche) / largeur;
     const double place = c.bordBas - 400 - c.bordHaut;
     if (hauteur * k > place && place > 0) k = place / hauteur;
 
-    DessinFeuille dessin(s, fenetre, c.bordGauche, c.bordHaut, k);
+    DessinFeuille dessin(s, fenetre, etendue.topLeft(), c.bordGauche, c.bordHaut, k);
     dessin.Controles(fenetre);
     s.DrawWidth = 3 * epaisseur;
     s.FillStyle = 1;

@@ -101,15 +101,33 @@ void DebutPageCm(PageSurface& s) {
 // ---------------------------------------------------------------------------------------------
 // General characteristics
 
-// The vowels or consonants of one name: the letters, their digits and their total, then the
-// reduced total on its grey square.
+// The vowels or consonants of one name: the letters in cells with each digit under its
+// letter, their total, then the reduced total on its grey square. A long name narrows its
+// cells (and their font) so as to end before the reduced total.
 void LigneLettres(PageCm& p, double x, double y, double xReduit, const QString& libelle,
                   const QString& egal, const QString& lettres, const QString& chiffres,
                   qint64 total, qint64 totalReduit) {
     p.Police(11);
     p.Texte(x, y, libelle);
-    p.TexteAjuste(p.X(), y, xReduit - 0.15, lettres + u"   "_qs + chiffres + egal + N(total), 11);
-    p.ValeurGrise(xReduit, y, N(totalReduit));
+    const double xCases = p.X() + 0.1;
+    const QString somme = egal + N(total);
+    const auto n = static_cast<double>(std::max(lettres.size(), chiffres.size()));
+    const double place = xReduit - 0.2 - xCases - p.Largeur(somme);
+    const double pas = n > 0 ? std::clamp(place / n, 0.12, 0.32) : 0.32;
+    const double taille = std::max(6.0, std::min(11.0, 11 * pas / 0.3));
+    const auto cases = [&](const QString& texte, double yCases) {
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QString c(texte[i]);
+            p.Texte(xCases + pas * static_cast<double>(i) + (pas - p.Largeur(c)) / 2, yCases, c);
+        }
+    };
+    p.Police(taille);
+    cases(lettres, y);
+    p.Police(std::max(6.0, taille - 1));
+    cases(chiffres, y + 0.4);
+    p.Police(11);
+    p.Texte(xCases + pas * n, y + 0.2, somme);
+    p.ValeurGrise(xReduit, y + 0.2, N(totalReduit));
 }
 
 void BlocNom(PageCm& p, const CorResultatNom& r, bool prenomUsuel) {
@@ -117,13 +135,13 @@ void BlocNom(PageCm& p, const CorResultatNom& r, bool prenomUsuel) {
     const double xReduit = prenomUsuel ? 9.7 : 18.9;
     const QString egal = prenomUsuel ? u"  =   "_qs : u"  =  "_qs;
     LigneLettres(
-        p, x, 3.5, xReduit,
+        p, x, 3.3, xReduit,
         prenomUsuel ? u"Les voyelles du prénom usuel    : "_qs : u"Les voyelles du Nom :    "_qs,
         egal, r.voyelles, r.chiffresVoyelles, r.totalVoyelles, r.totalVoyellesRed);
     p.Police(12, true);
-    p.TexteAjuste(x, 4.3, xReduit + 0.5, r.nom, 12);
+    p.TexteAjuste(x, 4.2, xReduit + 0.5, r.nom, 12);
     LigneLettres(
-        p, x, 5.1, xReduit,
+        p, x, 4.8, xReduit,
         prenomUsuel ? u"Les consonnes du prénom usuel : "_qs : u"Les consonnes du Nom : "_qs, egal,
         r.consonnes, r.chiffresConsonnes, r.totalConsonnes, r.totalConsonnesRed);
 }
