@@ -188,6 +188,49 @@ TEST_F(ImpressionCorTest, CaracteristiquesVosNotesSansAutrePrenom) {
     EXPECT_FALSE(page.contains(u"VOS NOTES"_qs));
 }
 
+TEST_F(ImpressionCorTest, CaracteristiquesAuxPlacesEnCentimetres) {
+    const CorCharte c = Charte(u"DUPONT"_qs, u"JEAN"_qs, u"15"_qs, u"7"_qs, u"1975"_qs);
+    ASSERT_TRUE(c.reussi());
+    SurfaceEnregistree s;
+    PageCaracteristiques(s, c, {u"13/12/2026"_qs, 2026});
+    const struct {
+        QString texte;
+        double x, y;
+        bool gras;
+    } places[] = {
+        {u"Charte Numérologique de :  JEAN  DUPONT"_qs, 2.0, 1.5, true},
+        {u"13/12/2026"_qs, 18.0, 0.5, false},
+        {u"VOS NOM ET PRENOM USUEL"_qs, 0.8, 2.6, true},
+        {u"NOMBRE ACTIF  :"_qs, 0.8, 6.1, false},
+        {u"   ("_qs + QString::number(c.NombreActif) + u')', 7.5, 6.1, false},
+        {u"PIERRE ANGULAIRE : "_qs, 12.4, 6.1, false},
+        {u"   ("_qs + c.StrInitialePu + u')', 16.6, 6.1, true},
+        {u"NOMBRE DE REALISATION  :"_qs, 0.8, 8.7, false},
+        {u"   ("_qs + QString::number(c.NombreRealisationNonRed) + u')', 10.6, 8.7, false},
+        {u"VOTRE DATE DE NAISSANCE : 15 / 7 / 1975"_qs, 0.8, 9.8, false},
+        {u"CHEMIN DE VIE : "_qs + QString::number(c.CV), 5.5, 12.7, true},
+        {u"Premier Défi mineur: "_qs, 12.4, 11.1, false},
+        {u"VOS GRILLES D'INCLUSION"_qs, 0.8, 14.0, false},
+        {u"VOS NOTES  :  "_qs, 0.8, 24.0, false},
+    };
+    for (const auto& [texte, x, y, gras] : places) {
+        const ElementDessine* e = s.Trouver(texte);
+        ASSERT_NE(e, nullptr) << texte.toStdString();
+        EXPECT_NEAR(e->x1 / TwipsParCm, x, 1e-9) << texte.toStdString();
+        EXPECT_NEAR(e->y1 / TwipsParCm, y, 1e-9) << texte.toStdString();
+        EXPECT_EQ(e->gras, gras) << texte.toStdString();
+        EXPECT_EQ(e->police, u"Times New Roman"_qs);
+    }
+    // The reduced values stand on grey squares from their x and y.
+    int carres = 0;
+    for (const ElementDessine* r : s.DuGenre(ElementDessine::Rectangle)) {
+        if (r->rempli && std::abs(r->x1 / TwipsParCm - 9.7) < 1e-9) ++carres;
+    }
+    EXPECT_EQ(carres, 5 + 2);  // the five key numbers, the usual first name's two totals
+    // No further first name: the lower band holds no totals.
+    EXPECT_EQ(s.Trouver(u"1ère réduction  :"_qs), nullptr);
+}
+
 TEST_F(ImpressionCorTest, GraphiqueDeLAnneeEtAnneeDesignee) {
     Ouvrir();
     QStringList pages = Imprimer(u"editGraph"_qs);
