@@ -44,7 +44,7 @@ QString MessageAnneeGraphique(qint64 anneeNaissance) {
 ImpressionsCor::ImpressionsCor(Contexte& ctx, QWidget* parent) : ctx(ctx), parent_(parent) {}
 
 ImpressionsCor::~ImpressionsCor() {
-    delete message_;
+    delete message_.data();
 }
 
 bool ImpressionsCor::Imprimer(const QString& document, bool paysage,

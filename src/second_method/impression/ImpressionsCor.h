@@ -2,11 +2,13 @@
 // The second method's printing commands: each asks for the printer through the print dialog,
 // shows the notice while the pages are sent, and reports what went wrong in French. A sheet
 // prints as it looks on screen; the menu "Impressions" prints the composed pages.
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
 #include "second_method/impression/PagesCor.h"
+#include "services/ui/FenetreMessage.h"
 
 class QWidget;
 
@@ -15,7 +17,6 @@ namespace zel {
 class Contexte;
 struct CorCharte;
 struct Impression;
-class FenetreMessage;
 
 // The question of the designated year and its refusal.
 inline const QString InviteAnneeGraphique = u"Indiquez l'année souhaitée sous le format 9999"_qs;
@@ -59,7 +60,8 @@ class ImpressionsCor {
 
     Contexte& ctx;
     QWidget* parent_;
-    FenetreMessage* message_ = nullptr;
+    // A child of `parent`: it goes with that window when the window goes first.
+    QPointer<FenetreMessage> message_;
 };
 
 }  // namespace zel

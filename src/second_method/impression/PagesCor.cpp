@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "second_method/calcul/CorCharte.h"
 #include "second_method/calcul/CorGraphique.h"
@@ -191,7 +192,6 @@ void NombresCles(PageCm& p, const CorCharte& c) {
     }};
     // The middle block (intimate, expression, realisation) stands on a grey band.
     p.Bande(0.5, 7.4, 12.1, 9.25);
-    p.Police(11);
     for (const NombreCle& l : lignes) {
         p.Police(11);
         p.Texte(0.8, l.y, l.libelle);
