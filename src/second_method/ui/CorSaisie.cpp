@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "core/Reductions.h"
@@ -31,6 +32,7 @@
 #include "second_method/calcul/CorOutils.h"
 #include "second_method/feuilles/Teintes.h"
 #include "second_method/fichiers/ImportAncien.h"
+#include "second_method/impression/ImpressionsCor.h"
 #include "second_method/ui/CorDateEtude.h"
 #include "services/Chemins.h"
 #include "services/Texte.h"
@@ -130,13 +132,51 @@ void CorSaisie::BrancherFeuilles() {
     b.nombresCles = afficher(FeuilleCor::ComplementsUS);
     b.grillesInclusion = afficher(FeuilleCor::Inclusion);
     b.tableExcursion = afficher(FeuilleCor::TabExcursion);
-    b.graphiqueAnnee = afficher(FeuilleCor::Graphique);
     b.analyseDetaillee = afficher(FeuilleCor::AnalyseDetaillee);
     b.cyclesPeriodicite = afficher(FeuilleCor::CyclesPeriodicite);
     b.joursPersonnels = [this] {
         if (ChartePrete()) feuilles_->Afficher(FeuilleCor::Jours, charte_);
     };
     b.apresCalcul = [this] { feuilles_->Remplir(charte_); };
+
+    // The printouts: the sheets as they look, and the composed pages of the menu
+    // "Impressions". The chart is the one the guard made ready.
+    auto impressions = std::make_shared<ImpressionsCor>(ctx, this);
+    feuilles_->imprimer = [impressions](QWidget& f, const QString& titre, bool paysage) {
+        impressions->ImprimerFeuille(f, titre, paysage);
+    };
+    b.imprimerFeuille = [impressions](QWidget& f, const QString& titre) {
+        impressions->ImprimerFeuille(f, titre, false);
+    };
+    const auto entete = [this] {
+        return EnTeteCor{DateEtudeTexte(), ctx.Personnes[0].AnneePrevision};
+    };
+    b.imprimerCaracteristiques = [this, impressions, entete] {
+        impressions->Caracteristiques(charte_, entete());
+    };
+    const auto excursion = [this, impressions, entete](PlageExcursion plage) {
+        return [this, impressions, entete, plage] {
+            impressions->Excursion(charte_, entete(), plage);
+        };
+    };
+    b.imprimerExcursionIntegrale = excursion(ExcursionIntegrale);
+    b.imprimerExcursionJeunesse = excursion(ExcursionJeunesse);
+    b.imprimerExcursionMaturite = excursion(ExcursionMaturite);
+    b.imprimerGraphiqueAnnee = [this, impressions, entete] {
+        impressions->Graphique(charte_, entete(), ctx.Personnes[0].AnneePrevision);
+    };
+    b.imprimerGraphiqueDesigne = [this, impressions, entete] {
+        impressions->GraphiqueDesigne(charte_, entete());
+    };
+    b.imprimerCharteComplete = [this, impressions, entete] {
+        impressions->CharteComplete(charte_, entete());
+    };
+    // The graph sheet computes the years around the study year too: the designated-year
+    // question then proposes the year after them.
+    b.graphiqueAnnee = [this, impressions] {
+        feuilles_->Afficher(FeuilleCor::Graphique, charte_);
+        impressions->AnneeGraphique = qint64{ctx.Personnes[0].AnneePrevision} + 2;
+    };
     b.appliquerTeinte = [this](const QColor& f, const QColor& l) {
         feuilles_->TeinterFeuilles(f, l);
     };
