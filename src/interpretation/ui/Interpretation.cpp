@@ -1,5 +1,7 @@
 #include "interpretation/ui/Interpretation.h"
 
+#include "interpretation/document/AssemblageDocument.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,9 +44,6 @@
 namespace zel {
 
 namespace {
-
-const QString LegendePremiereMethode = u"Interprétation numérologique Luc-Henri Vantreau"_qs;
-const QString LegendeSecondeMethode = u"Interprétation numérologique Odile Corlande"_qs;
 
 QString NomIndice(const QString& nom, int k) {
     return nom + u'_' + QString::number(k);
@@ -92,16 +91,6 @@ bool EstMorale(const Person& p) {
 
 }  // namespace
 
-QString MessagePersonneMorale(bool premiere, bool seconde) {
-    QString texte =
-        u"L'Interprétation n'existe que pour la saisie simplifiée. Elle n'existe pas pour les "
-        u"sociétés ou les personnes morales. Utiliser le menu Fichier pour introduire les "
-        u"données d'une personne physique. Dans le menu 'Fichier'"_qs;
-    if (premiere) texte += u" Modifiez 'Nouveau 1er ou 'Ouvrir 1er'."_qs;
-    if (seconde) texte += u" Modifiez 'Nouveau 2me' ou 'Ouvrir 2me')."_qs;
-    return texte;
-}
-
 QString MessageDocumentTenu(const QString& nomFichier) {
     return u"Fermer la fenêtre du traitement de texte ouvert précédemment."_qs + u"\r\n\r\n"_qs +
            u"(document : "_qs + nomFichier + u')';
@@ -147,7 +136,7 @@ Interpretation::Interpretation(Contexte& ctx, QWidget* parent)
 
     const bool seconde = ctx.MethodeActive == SecondeMethode;
     if (seconde) {
-        setWindowTitle(LegendeSecondeMethode);
+        setWindowTitle(TitreInterpretation(SecondeMethode));
         LibCopyright->setText(u"Textes d'interprétation : Odile Corlande"_qs);
         if (!AubChk[0]->isChecked() && !AubChk[2]->isChecked()) {
             AubChk[0]->setChecked(true);
@@ -155,7 +144,7 @@ Interpretation::Interpretation(Contexte& ctx, QWidget* parent)
         }
         ChxTous[ctx.preferences.TousPrenoms == 1 ? 1 : 0]->setChecked(true);
     } else {
-        setWindowTitle(LegendePremiereMethode);
+        setWindowTitle(TitreInterpretation(PremiereMethode));
         LibCopyright->setText(u"Textes d'interprétation : Luc-Henri Vantreau"_qs);
     }
     MajTitresEtudes();
@@ -352,7 +341,7 @@ void Interpretation::personneMorale() {
     format.setFontPointSize(12);
     format.setFontWeight(QFont::Normal);
     QTextCursor c(TxtLib->document());
-    c.insertText(MessagePersonneMorale(premiere, seconde), format);
+    c.insertText(MessageInterpretationSociete(premiere, seconde), format);
     TxtLib->setTextCursor(c);  // the caret after the message
 }
 

@@ -24,9 +24,6 @@ namespace zel {
 
 class BoiteTexteRiche;
 
-// The text shown instead of a document when a person is a legal person.
-QString MessagePersonneMorale(bool premiere, bool seconde);
-
 // The message shown when the word processor's copy cannot be replaced because the file is
 // held (read-only, or kept by the word processor).
 QString MessageDocumentTenu(const QString& nomFichier);
