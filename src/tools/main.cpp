@@ -1,30 +1,13 @@
 // The tools program: the update of the product and the way back to its launcher.
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 
+#include "services/ui/Affichage.h"
 #include "services/ui/DialoguesQt.h"
 #include "tools/FrmOutils.h"
 
-namespace {
-
-// A desktop program needs a display; without one Qt would stop with an English message.
-bool AffichageDisponible() {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (!AffichageDisponible()) {
-        std::fputs(
-            "Trousse31 : aucun affichage graphique n'est disponible (ni DISPLAY ni "
-            "WAYLAND_DISPLAY) ; lancez le programme depuis une session de bureau.\n",
-            stderr);
-        return 1;
-    }
+    if (!zel::AffichageDisponible("Trousse31")) return 1;
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Trousse31"_qs);
     QApplication::setDesktopFileName(u"trousse31"_qs);
