@@ -14,21 +14,12 @@
 #include "second_method/feuilles/FeuillesCor.h"
 #include "second_method/feuilles/Teintes.h"
 #include "support/BaseFenetres.h"
+#include "support/ChartesCor.h"
 
 namespace zel {
 namespace {
 
-CorCharte Charte(const QString& nom, const QString& prenom, const QString& jour,
-                 const QString& mois, const QString& annee, const QString& prenom2 = {}) {
-    CorSaisieCharte s;
-    s.noms[NomN] = nom;
-    s.noms[NomPU] = prenom;
-    s.noms[NomP1] = prenom2;
-    s.jour = jour;
-    s.mois = mois;
-    s.annee = annee;
-    return Calculer(s);
-}
+using test::Charte;
 
 QColor Fond(const QWidget* w) {
     return w->palette().color(w->backgroundRole());

@@ -21,6 +21,7 @@
 #include "second_method/impression/PagesCor.h"
 #include "second_method/ui/CorSaisie.h"
 #include "support/BaseFenetres.h"
+#include "support/ChartesCor.h"
 #include "support/SurfaceEnregistree.h"
 
 namespace zel {
@@ -62,17 +63,7 @@ int LignesExcursionDansLaPage(const QString& page) {
     return n;
 }
 
-CorCharte Charte(const QString& nom, const QString& prenom, const QString& jour,
-                 const QString& mois, const QString& annee, const QString& prenom2 = {}) {
-    CorSaisieCharte s;
-    s.noms[NomN] = nom;
-    s.noms[NomPU] = prenom;
-    s.noms[NomP1] = prenom2;
-    s.jour = jour;
-    s.mois = mois;
-    s.annee = annee;
-    return Calculer(s);
-}
+using test::Charte;
 
 class ImpressionCorTest : public test::BaseFenetres {
   protected:

@@ -7,8 +7,7 @@ namespace zel {
 
 bool AffichageDisponible(const char* programme) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     std::fprintf(stderr,
                  "%s : aucun affichage graphique n'est disponible (ni DISPLAY ni "
