@@ -73,6 +73,82 @@ TEST(SourcesTextes, LeProgrammeRelitChaqueSection) {
     EXPECT_TRUE(ouverture.endsWith(u"Bonjour.\\par"_qs));
 }
 
+// The presentation is one whole RTF document: the head, its paragraphs, the closing brace; a
+// key line has no place in it.
+TEST(SourcesTextes, DocumentEntier) {
+    QStringList erreurs;
+    const QStringList l = LignesDocument(
+        LireDocument(u"@titre Bienvenue\n\nUn __cours__ en 17 leçons.\n"_qs, u"i.txt"_qs, erreurs));
+    ASSERT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    ASSERT_EQ(l.size(), 3 + 2 + 1);
+    EXPECT_TRUE(l[0].startsWith(u"{\\rtf1"_qs));
+    EXPECT_EQ(l[4], u"\\pard\\plain\\f1\\fs22\\qj Un \\ul cours\\ulnone  en 17 leçons.\\par"_qs);
+    EXPECT_EQ(l.last(), u"}"_qs);
+    EXPECT_FALSE(l.join(u'\n').contains(u"_DEBUT"_qs));
+
+    LireDocument(u"Début.\n== INTRO ==\n"_qs, u"i.txt"_qs, erreurs);
+    ASSERT_EQ(erreurs.size(), 1);
+    EXPECT_TRUE(erreurs[0].startsWith(u"i.txt:2 : un document entier n'a pas de clé"_qs));
+}
+
+// The definitions of the underlined words: a word is looked up as the first key line that
+// starts with it, so each word must find its own definition even when a longer key begins with
+// it or when the keys were written in any order, with any capitals.
+TEST(SourcesTextes, DefinitionsRetrouveesParLeProgramme) {
+    QStringList erreurs;
+    const QList<SectionSource> sections = LireDefinitions(
+        u"== nombres maîtres ==\nLes deux.\n"
+        "== Nombre ==\nUn chiffre.\n\nOu plus.\n"
+        "== nombre maître ==\n11, 22 : non réduits.\n"
+        "== Année personnelle ==\nL'année vécue.\n"_qs,
+        u"m.txt"_qs, erreurs);
+    const QStringList lignes = LignesDefinitions(sections, erreurs);
+    ASSERT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath(u"MotsSoulignes.Txt"_qs));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(OctetsFichierTextes(lignes));
+    f.close();
+    IndexSections index;
+    const struct {
+        QString mot, definition;
+    } cas[] = {
+        {u"nombre"_qs, u"Un chiffre.\nOu plus."_qs},
+        {u"NOMBRE MAÎTRE"_qs, u"11, 22 : non réduits."_qs},
+        {u"nombres maîtres"_qs, u"Les deux."_qs},
+        {u"année personnelle"_qs, u"L'année vécue."_qs},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(ExtraireSection(index, dossier.path(), u"MotsSoulignes.Txt"_qs, c.mot)
+                      .replace(u"\r\n"_qs, u"\n"_qs),
+                  c.definition)
+            << c.mot.toStdString();
+    }
+}
+
+TEST(SourcesTextes, DefinitionsRefusees) {
+    const struct {
+        QString source;
+        QString attendu;
+    } cas[] = {
+        {u"== Cycle ==\nUn.\n== cycle ==\nDeux.\n"_qs,
+         u"m.txt:3 : le mot « cycle » a déjà sa définition (en m.txt:1)"_qs},
+        {u"== Cycle ==\nla clé_du temps\n"_qs,
+         u"m.txt:2 : une définition ne peut contenir « _ »"_qs},
+        {u"== Cycle ==\nun \\ de trop\n"_qs, u"une définition ne peut contenir « \\ »"_qs},
+        {u"== Cycle ==\n== Défi ==\nx\n"_qs,
+         u"m.txt:1 : le mot « Cycle » n'a pas de définition"_qs},
+        {u"== Cycle|2 ==\nx\n"_qs, u"qui changerait la lecture du fichier"_qs},
+        {u"== ☼ ==\nx\n"_qs, u"qui ne s'écrit pas en Windows-1252"_qs},
+    };
+    for (const auto& c : cas) {
+        QStringList erreurs;
+        LignesDefinitions(LireDefinitions(c.source, u"m.txt"_qs, erreurs), erreurs);
+        EXPECT_TRUE(erreurs.join(u'\n').contains(c.attendu))
+            << erreurs.join(u'\n').toStdString() << "\nattendu : " << c.attendu.toStdString();
+    }
+}
+
 // Each fault of a source is refused with its place, in French.
 TEST(SourcesTextes, DefautsRefuses) {
     const struct {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
@@ -144,10 +145,17 @@ QString ParagrapheRtf(const QString& source, QString& erreur) {
 }
 
 // A key may hold what a request can ask for; nothing that would change how the file is read.
-QString DefautCle(const QString& cle) {
+// The words of the definitions keep their accents; the keys of the RTF files are ASCII.
+QString DefautCle(const QString& cle, SorteFichier sorte) {
     if (cle.isEmpty()) return u"clé vide"_qs;
     for (QChar c : cle) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
+        if (sorte == SorteFichier::Definitions) {
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
+                !RepresentableEnWindows1252(c)) {
+                return u"la clé « "_qs + cle + u" » contient le caractère "_qs + Montrer(c) +
+                       u", qui ne s'écrit pas en Windows-1252"_qs;
+            }
+        } else if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
             return u"la clé « "_qs + cle + u" » contient le caractère "_qs + Montrer(c) +
                    u" : une clé ne s'écrit qu'en ASCII"_qs;
         }
@@ -157,35 +165,56 @@ QString DefautCle(const QString& cle) {
         }
     }
     const QString comparee = CleComparee(cle);
-    if (comparee.startsWith(u"DEBUT"_qs) || comparee.startsWith(u"FIN"_qs)) {
+    if (sorte == SorteFichier::Sections &&
+        (comparee.startsWith(u"DEBUT"_qs) || comparee.startsWith(u"FIN"_qs))) {
         return u"la clé « "_qs + cle +
                u" » se confond avec les marques _DEBUT et _FIN du fichier"_qs;
     }
     return {};
 }
 
+// A definition is shown as it is written, in a tool tip: no markup to read, and nothing that
+// would end it ("_") or be taken for RTF ("\\").
+QString DefautDefinition(const QString& texte) {
+    for (QChar c : texte) {
+        if (c == u'_' || c == u'\\') {
+            return u"une définition ne peut contenir « "_qs + c +
+                   u" » (elle s'écrit en texte simple, sans balise)"_qs;
+        }
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
+            !RepresentableEnWindows1252(c)) {
+            return u"le caractère "_qs + Montrer(c) + u" ne s'écrit pas en Windows-1252"_qs;
+        }
+    }
+    return {};
+}
+
 void AjouterParagraphe(SectionSource* section, QStringList& paragraphe, int debut,
-                       const QString& nomFichier, QStringList& erreurs) {
+                       const QString& nomFichier, QStringList& erreurs, SorteFichier sorte) {
     if (paragraphe.isEmpty()) return;
+    const QString texte = paragraphe.join(u' ');
     QString erreur;
-    const QString rtf = ParagrapheRtf(paragraphe.join(u' '), erreur);
+    const QString rtf =
+        sorte == SorteFichier::Definitions ? QString() : ParagrapheRtf(texte, erreur);
+    if (sorte == SorteFichier::Definitions) erreur = DefautDefinition(texte);
     if (!erreur.isEmpty()) {
         erreurs << Position(nomFichier, debut) + u" : "_qs + erreur;
     } else if (section) {
         section->lignesRtf << rtf;
+        section->paragraphes << texte;
     }
     paragraphe.clear();
 }
 
-}  // namespace
-
-QString CleComparee(const QString& cle) {
-    return cle.toUpper().leftJustified(11, u' ', true);
-}
-
-QList<SectionSource> LireSource(const QString& texte, const QString& nomFichier,
-                                QStringList& erreurs) {
+QList<SectionSource> Lire(const QString& texte, const QString& nomFichier, QStringList& erreurs,
+                          SorteFichier sorte) {
     QList<SectionSource> sections;
+    if (sorte == SorteFichier::Document) {
+        // A whole document has no keys: all its paragraphs belong to one nameless section.
+        SectionSource s;
+        s.origine = Position(nomFichier, 1);
+        sections << s;
+    }
     QStringList paragraphe;
     int debutParagraphe = 0;
     bool cleRefusee = false;  // the text under a refused key is checked, and kept nowhere
@@ -196,8 +225,13 @@ QList<SectionSource> LireSource(const QString& texte, const QString& nomFichier,
         const QString nette = ligne.trimmed();
         SectionSource* courante = sections.isEmpty() || cleRefusee ? nullptr : &sections.last();
         if (nette.startsWith(u"%%"_qs)) continue;
+        if (nette.startsWith(u"=="_qs) && sorte == SorteFichier::Document) {
+            erreurs << Position(nomFichier, n + 1) +
+                           u" : un document entier n'a pas de clé (« == CLÉ == »)"_qs;
+            continue;
+        }
         if (nette.startsWith(u"=="_qs)) {
-            AjouterParagraphe(courante, paragraphe, debutParagraphe, nomFichier, erreurs);
+            AjouterParagraphe(courante, paragraphe, debutParagraphe, nomFichier, erreurs, sorte);
             if (!nette.endsWith(u"=="_qs) || nette.size() < 5) {
                 erreurs << Position(nomFichier, n + 1) +
                                u" : une ligne de clé s'écrit « == CLÉ == »"_qs;
@@ -207,7 +241,7 @@ QList<SectionSource> LireSource(const QString& texte, const QString& nomFichier,
             SectionSource s;
             s.cle = nette.mid(2, nette.size() - 4).trimmed();
             s.origine = Position(nomFichier, n + 1);
-            const QString defaut = DefautCle(s.cle);
+            const QString defaut = DefautCle(s.cle, sorte);
             if (!defaut.isEmpty()) {
                 erreurs << s.origine + u" : "_qs + defaut;
                 cleRefusee = true;
@@ -218,7 +252,7 @@ QList<SectionSource> LireSource(const QString& texte, const QString& nomFichier,
             continue;
         }
         if (nette.isEmpty()) {
-            AjouterParagraphe(courante, paragraphe, debutParagraphe, nomFichier, erreurs);
+            AjouterParagraphe(courante, paragraphe, debutParagraphe, nomFichier, erreurs, sorte);
             continue;
         }
         if (!courante && !cleRefusee) {
@@ -230,8 +264,29 @@ QList<SectionSource> LireSource(const QString& texte, const QString& nomFichier,
         paragraphe << nette;
     }
     AjouterParagraphe(sections.isEmpty() || cleRefusee ? nullptr : &sections.last(), paragraphe,
-                      debutParagraphe, nomFichier, erreurs);
+                      debutParagraphe, nomFichier, erreurs, sorte);
     return sections;
+}
+
+}  // namespace
+
+QString CleComparee(const QString& cle) {
+    return cle.toUpper().leftJustified(11, u' ', true);
+}
+
+QList<SectionSource> LireSource(const QString& texte, const QString& nomFichier,
+                                QStringList& erreurs) {
+    return Lire(texte, nomFichier, erreurs, SorteFichier::Sections);
+}
+
+QList<SectionSource> LireDefinitions(const QString& texte, const QString& nomFichier,
+                                     QStringList& erreurs) {
+    return Lire(texte, nomFichier, erreurs, SorteFichier::Definitions);
+}
+
+QStringList LireDocument(const QString& texte, const QString& nomFichier, QStringList& erreurs) {
+    const QList<SectionSource> s = Lire(texte, nomFichier, erreurs, SorteFichier::Document);
+    return s.isEmpty() ? QStringList() : s.first().lignesRtf;
 }
 
 QStringList LignesFichierTextes(const QList<SectionSource>& sections, QStringList& erreurs) {
@@ -261,11 +316,40 @@ QStringList LignesFichierTextes(const QList<SectionSource>& sections, QStringLis
     return lignes;
 }
 
+QStringList LignesDocument(const QStringList& paragraphesRtf) {
+    return Entete() + paragraphesRtf + QStringList{u"}"_qs};
+}
+
+QStringList LignesDefinitions(const QList<SectionSource>& sections, QStringList& erreurs) {
+    QList<const SectionSource*> ordre;
+    for (const SectionSource& s : sections) ordre << &s;
+    std::stable_sort(ordre.begin(), ordre.end(), [](const auto* a, const auto* b) {
+        return a->cle.toCaseFolded() < b->cle.toCaseFolded();
+    });
+    QStringList lignes;
+    const SectionSource* precedente = nullptr;
+    for (const SectionSource* s : ordre) {
+        if (precedente && precedente->cle.toCaseFolded() == s->cle.toCaseFolded()) {
+            erreurs << s->origine + u" : le mot « "_qs + s->cle +
+                           u" » a déjà sa définition (en "_qs + precedente->origine + u')';
+            continue;
+        }
+        if (s->paragraphes.isEmpty()) {
+            erreurs << s->origine + u" : le mot « "_qs + s->cle + u" » n'a pas de définition"_qs;
+        }
+        precedente = s;
+        lignes << u'_' + s->cle;
+        lignes << s->paragraphes;
+    }
+    return lignes;
+}
+
 QByteArray OctetsFichierTextes(const QStringList& lignes) {
     return VersWindows1252(lignes.join(u"\r\n"_qs) + u"\r\n"_qs);
 }
 
-QString ConstruireFichierTextes(const QString& dossierSource, const QString& fichierSortie) {
+QString ConstruireFichierTextes(const QString& dossierSource, const QString& fichierSortie,
+                                SorteFichier sorte) {
     const QDir dossier(dossierSource);
     if (!dossier.exists())
         return u"le dossier des sources « "_qs + dossierSource + u" » n'existe pas"_qs;
@@ -274,6 +358,7 @@ QString ConstruireFichierTextes(const QString& dossierSource, const QString& fic
     if (noms.isEmpty()) return u"aucun fichier .txt dans « "_qs + dossierSource + u" »"_qs;
     QStringList erreurs;
     QList<SectionSource> sections;
+    QStringList paragraphes;  // a whole document
     for (const QString& nom : noms) {
         QFile f(dossier.filePath(nom));
         if (!f.open(QIODevice::ReadOnly)) {
@@ -287,9 +372,16 @@ QString ConstruireFichierTextes(const QString& dossierSource, const QString& fic
             erreurs << nom + u" : le fichier n'est pas en UTF-8"_qs;
             continue;
         }
-        sections << LireSource(texte, nom, erreurs);
+        if (sorte == SorteFichier::Document) {
+            paragraphes << LireDocument(texte, nom, erreurs);
+        } else {
+            sections << Lire(texte, nom, erreurs, sorte);
+        }
     }
-    const QStringList lignes = LignesFichierTextes(sections, erreurs);
+    const QStringList lignes = sorte == SorteFichier::Document ? LignesDocument(paragraphes)
+                               : sorte == SorteFichier::Sections
+                                   ? LignesFichierTextes(sections, erreurs)
+                                   : LignesDefinitions(sections, erreurs);
     if (!erreurs.isEmpty()) return erreurs.join(u'\n');
     const QString echec = EcrireFichierEntier(fichierSortie, OctetsFichierTextes(lignes));
     if (!echec.isEmpty())
