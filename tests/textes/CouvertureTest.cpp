@@ -26,7 +26,8 @@ namespace zel {
 namespace {
 
 const QString Programme = QStringLiteral(ZEL_BIN);
-const QStringList FichiersTextes = {u"Numero.Rtf"_qs, u"Textes.Rtf"_qs, u"CorTxtFR.Rtf"_qs};
+const QStringList FichiersTextes = {u"Numero.Rtf"_qs, u"Textes.Rtf"_qs, u"CorTxtFR.Rtf"_qs,
+                                    u"Lecons.Rtf"_qs, u"Fiches.Rtf"_qs, u"Exercices.Rtf"_qs};
 
 // Names made of French syllables, with accents, hyphens and apostrophes now and then, so that
 // every number from 1 to 9, the master numbers and the missing values all come up.

@@ -1,0 +1,11 @@
+// The course's pages are read into text documents, which lay out fonts through the GUI module:
+// the texts' tests run inside a QGuiApplication (offscreen platform).
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
