@@ -34,12 +34,12 @@ TEST(SourcesTextes, BalisesEtLignesDuFichier) {
     EXPECT_TRUE(l[0].startsWith(u"{\\rtf1\\ansi\\ansicpg1252"_qs));
     EXPECT_EQ(l[3], u"_DEBUT"_qs);
     EXPECT_EQ(l[4], u"_NB EXP 05\\par"_qs);
-    EXPECT_EQ(l[5], u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2 Le |03 de |T1\\par"_qs);
+    EXPECT_EQ(l[5], u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160 Le |03 de |T1\\par"_qs);
     EXPECT_EQ(l[6],
-              u"\\pard\\plain\\f1\\fs22\\qj Un \\b élan\\b0  \\i vif\\i0 , un \\ul "
+              u"\\pard\\plain\\f1\\fs22\\qj\\sa100 Un \\b élan\\b0  \\i vif\\i0 , un \\ul "
               u"sens\\ulnone  du jeu \\{libre\\} : 100% *vrai* | a\\'5fb \\\\.\\par"_qs);
     EXPECT_EQ(l[7], u"_nb int 07\\par"_qs);
-    EXPECT_EQ(l[8], u"\\pard\\plain\\f1\\fs22\\qc « Œuvre » — fin…\\par"_qs);
+    EXPECT_EQ(l[8], u"\\pard\\plain\\f1\\fs22\\qc\\sa100 « Œuvre » — fin…\\par"_qs);
     EXPECT_EQ(l[9], u"_FIN"_qs);
     EXPECT_EQ(l[10], u"}"_qs);
     const QByteArray octets = OctetsFichierTextes(l);
@@ -65,8 +65,8 @@ TEST(SourcesTextes, LeProgrammeRelitChaqueSection) {
     f.close();
     IndexSections index;
     EXPECT_EQ(ExtraireSection(index, dossier.path(), u"Numero.Rtf"_qs, u"NB EXP 05|03|5<CR>"_qs),
-              u"\\pard\\plain\\f1\\fs22\\qj Nombre 5 a\\'5fb.\\par\n"
-              u"\\pard\\plain\\f1\\fs22\\qj Suite.\\par\\par"_qs);
+              u"\\pard\\plain\\f1\\fs22\\qj\\sa100 Nombre 5 a\\'5fb.\\par\n"
+              u"\\pard\\plain\\f1\\fs22\\qj\\sa100 Suite.\\par\\par"_qs);
     const QString ouverture =
         ExtraireSection(index, dossier.path(), u"Numero.Rtf"_qs, u"INTRO"_qs, {.avecEntete = true});
     EXPECT_TRUE(ouverture.startsWith(l[0] + u"\r\n"_qs));
@@ -82,7 +82,8 @@ TEST(SourcesTextes, DocumentEntier) {
     ASSERT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
     ASSERT_EQ(l.size(), 3 + 2 + 1);
     EXPECT_TRUE(l[0].startsWith(u"{\\rtf1"_qs));
-    EXPECT_EQ(l[4], u"\\pard\\plain\\f1\\fs22\\qj Un \\ul cours\\ulnone  en 17 leçons.\\par"_qs);
+    EXPECT_EQ(l[4],
+              u"\\pard\\plain\\f1\\fs22\\qj\\sa100 Un \\ul cours\\ulnone  en 17 leçons.\\par"_qs);
     EXPECT_EQ(l.last(), u"}"_qs);
     EXPECT_FALSE(l.join(u'\n').contains(u"_DEBUT"_qs));
 
