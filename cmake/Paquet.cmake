@@ -8,14 +8,15 @@ set(CPACK_PACKAGE_NAME zelvor-numerologie)
 set(CPACK_PACKAGE_VENDOR "Zelvor")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "atelier de numérologie (deux méthodes, cours, interprétations)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Atelier de numérologie pour les numérologues francophones.\n"
-    "ZelNum31 transforme les noms et la date de naissance d'une personne, ou la raison\n"
-    "sociale et la date de création d'une société, en nombres de numérologie selon deux\n"
-    "méthodes ; il dessine et imprime les pages d'étude, assemble les documents\n"
-    "d'interprétation, enseigne la méthode en dix-sept leçons et garde les personnes dans\n"
-    "de petits fichiers .num. Trousse31 est sa trousse d'entretien, zelnum son outil en\n"
-    "ligne de commande.")
+# One text: the lines of the long description (the summary above is its first line).
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Atelier de numérologie pour les numérologues francophones.\n"
+       "ZelNum31 transforme les noms et la date de naissance d'une personne, ou la raison\n"
+       "sociale et la date de création d'une société, en nombres de numérologie selon deux\n"
+       "méthodes ; il dessine et imprime les pages d'étude, assemble les documents\n"
+       "d'interprétation, enseigne la méthode en dix-sept leçons et garde les personnes dans\n"
+       "de petits fichiers .num. Trousse31 est sa trousse d'entretien, zelnum son outil en\n"
+       "ligne de commande.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
