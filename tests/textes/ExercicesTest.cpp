@@ -279,7 +279,7 @@ void VerifierRemarque(const Remarque& r, const Exercices& e) {
         if (!ok) ADD_FAILURE() << (ou + u"nombre mal écrit : "_qs + champs[0]).toStdString();
         calcule = ValeursNombre(n);
     }
-    const QString& reponse = e.sections[r.section];
+    const QString reponse = e.sections.value(r.section);
     for (auto it = attendu.cbegin(); it != attendu.cend(); ++it) {
         if (!calcule.contains(it.key())) {
             ADD_FAILURE() << (ou + it.key() +
@@ -288,7 +288,7 @@ void VerifierRemarque(const Remarque& r, const Exercices& e) {
                                  .toStdString();
             continue;
         }
-        EXPECT_EQ(it.value(), calcule[it.key()])
+        EXPECT_EQ(it.value().toStdString(), calcule[it.key()].toStdString())
             << (ou + it.key() + u" : écrit "_qs + it.value() + u", calculé "_qs + calcule[it.key()])
                    .toStdString();
         EXPECT_TRUE(EcritDans(reponse, it.value()))
@@ -309,11 +309,12 @@ TEST(Exercices, ChaqueCorrigeDonneLesNombresDuProgramme) {
         const QString nn = QString::number(n).rightJustified(2, u'0');
         const QString question = u"QUESTION "_qs + nn, reponse = u"REPONSE "_qs + nn;
         const auto titre = [&](const QString& cle) {
-            return e.sections.value(cle).trimmed().section(u'\n', 0, 0);
+            return e.sections.value(cle).trimmed().section(u'\n', 0, 0).toStdString();
         };
-        EXPECT_EQ(titre(question), u"@titre Exercices de la leçon n° "_qs + Texte(n))
+        EXPECT_EQ(titre(question),
+                  (u"@titre Exercices de la leçon n° "_qs + Texte(n)).toStdString())
             << (question + u" absente ou sans son titre"_qs).toStdString();
-        EXPECT_EQ(titre(reponse), u"@titre Corrigés de la leçon n° "_qs + Texte(n))
+        EXPECT_EQ(titre(reponse), (u"@titre Corrigés de la leçon n° "_qs + Texte(n)).toStdString())
             << (reponse + u" absente ou sans son titre"_qs).toStdString();
         EXPECT_GT(remarquesParSection.value(reponse), 0)
             << (reponse + u" : aucune valeur vérifiée"_qs).toStdString();
