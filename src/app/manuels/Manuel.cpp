@@ -340,6 +340,8 @@ class Lecteur {
                               ligne);
             }
             const QString balise = k == 0 ? u"th"_qs : u"td"_qs;
+            // The heading row comes again at the top of every page the table runs onto.
+            if (k == 0) html += u"<thead>"_qs;
             html += u"<tr>"_qs;
             for (const QString& c : cellules) {
                 QString contenu;
@@ -347,6 +349,7 @@ class Lecteur {
                 html += u'<' + balise + u" align=\"left\">"_qs + contenu + u"</"_qs + balise + u'>';
             }
             html += u"</tr>"_qs;
+            if (k == 0) html += u"</thead>"_qs;
         }
         r.html += html + u"</table>\n"_qs;
         return std::nullopt;
