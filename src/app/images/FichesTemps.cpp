@@ -143,7 +143,7 @@ void CaseFormule(Planche& pl, const QRectF& r, const QString& titre, int valeur,
              QString::number(valeur), {.taille = 34, .gras = true, .couleur = Accent});
     if (!formule.isEmpty())
         pl.texte(QRectF(r.right() + 12, r.top(), 330, r.height()), formule,
-                 {.taille = 21, .couleur = Noir, .alignement = Qt::AlignLeft | Qt::AlignVCenter});
+                 {.taille = 23, .couleur = Noir, .alignement = Qt::AlignLeft | Qt::AlignVCenter});
 }
 
 void CalculRealisations(Planche& pl) {
@@ -152,7 +152,7 @@ void CalculRealisations(Planche& pl) {
     const int m = p.MoisNaissance, d = p.JourNaissance, y = p.AnneeNaissance;
     // Base: the date as it is, not reduced.
     const qreal yb = 486, w = 170, h = 62;
-    const qreal xm = 150, xd = 450, xy = 750;
+    const qreal xm = 250, xd = 550, xy = 850;
     pl.caseTexte(QRectF(xm, yb, w, h), u"mois %1"_qs.arg(m), {.taille = 26, .gras = true}, Vert);
     pl.caseTexte(QRectF(xd, yb, w, h), u"jour %1"_qs.arg(d), {.taille = 26, .gras = true}, Voyelle);
     pl.caseTexte(QRectF(xy, yb, w, h), u"année %1"_qs.arg(y), {.taille = 26, .gras = true},
@@ -177,9 +177,9 @@ void CalculRealisations(Planche& pl) {
                 u"%1 + %2 = %3"_qs.arg(m).arg(y).arg(EtapesMaitre(m + y).join(u" → "_qs)), Jaune);
     pl.texte(QRectF(20, r1.top(), r1.left() - 32, hr),
              u"%1 + %2 = %3"_qs.arg(m).arg(d).arg(Etapes(m + d)),
-             {.taille = 21, .couleur = Noir, .alignement = Qt::AlignRight | Qt::AlignVCenter});
+             {.taille = 23, .couleur = Noir, .alignement = Qt::AlignRight | Qt::AlignVCenter});
     pl.texte(QRectF(20, r4.top(), r4.left() - 32, hr), u"mois + année"_qs,
-             {.taille = 21, .couleur = Gris, .alignement = Qt::AlignRight | Qt::AlignVCenter});
+             {.taille = 23, .couleur = Gris, .alignement = Qt::AlignRight | Qt::AlignVCenter});
     pl.note(u"La 3e et la 4e gardent 11 et 22 ; la 1re et la 2e se réduisent à un chiffre."_qs);
 }
 
