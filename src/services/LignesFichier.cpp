@@ -80,6 +80,11 @@ bool ParcourirLignes1252(const QString& chemin, const std::function<bool(QString
         if (erreur) *erreur = RaisonOuverture(chemin, false, errno);
         return false;
     }
+    // A device would give one endless line and never come back.
+    if (const QString raison = RaisonPeripherique(f); !raison.isEmpty()) {
+        if (erreur) *erreur = raison;
+        return false;
+    }
     LecteurLignes1252 lecteur(f);
     QString ligne;
     while (lecteur.suivante(ligne)) {

@@ -1,5 +1,6 @@
 #include "services/RaisonsSysteme.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <QFileInfo>
 #include <cerrno>
@@ -91,6 +92,14 @@ QString RaisonFichier(const QFileDevice& f, bool ecriture, int numero) {
         default:
             return RaisonSysteme(numero);
     }
+}
+
+QString RaisonPeripherique(const QFileDevice& f) {
+    struct stat s {};
+    if (f.handle() < 0 || ::fstat(f.handle(), &s) != 0) return {};
+    if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode))
+        return u"c'est un périphérique, pas un fichier"_qs;
+    return {};
 }
 
 }  // namespace zel

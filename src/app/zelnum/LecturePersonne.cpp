@@ -16,7 +16,10 @@ std::optional<Person> LirePersonne(const QString& commande, const QString& chemi
                      ? u"« "_qs + chemin + u" » n'est pas un fichier de personne complet."_qs
                      : u"le fichier « "_qs + chemin + u" » n'existe pas."_qs;
     }
-    EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + erreur + u'\n');
+    // One line on standard error, as every other reason: the message box's line break
+    // would leave a carriage return in a script's log.
+    EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + erreur.replace(u"\r\n"_qs, u" "_qs) +
+                 u'\n');
     return std::nullopt;
 }
 

@@ -1507,13 +1507,17 @@ bool ChargerFichierRtf(const QString& chemin, QTextDocument& document, QString* 
     if (!fichier.open(QIODevice::ReadOnly)) {
         raison = RaisonOuverture(chemin, false, errno);
     } else {
-        errno = 0;
-        const QByteArray contenu = fichier.readAll();
-        if (fichier.error() == QFileDevice::NoError) {
-            LireRtf(contenu, document);
-            return true;
+        // A device (/dev/zero) would be read without end.
+        raison = RaisonPeripherique(fichier);
+        if (raison.isEmpty()) {
+            errno = 0;
+            const QByteArray contenu = fichier.readAll();
+            if (fichier.error() == QFileDevice::NoError) {
+                LireRtf(contenu, document);
+                return true;
+            }
+            raison = RaisonFichier(fichier, false, errno);
         }
-        raison = RaisonFichier(fichier, false, errno);
     }
     if (erreur) *erreur = u"Impossible de lire le fichier « %1 » : %2."_qs.arg(chemin, raison);
     return false;

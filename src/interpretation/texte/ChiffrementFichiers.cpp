@@ -146,6 +146,9 @@ bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& di
     if (!entree.open(QIODevice::ReadOnly)) {
         return echec(lire + RaisonOuverture(source, false, errno) + u'.');
     }
+    if (const QString raison = RaisonPeripherique(entree); !raison.isEmpty()) {
+        return echec(lire + raison + u'.');
+    }
     // QSaveFile gives the new file the permissions of the one it replaces. Unbuffered: a
     // write that fails in QSaveFile's own buffer, flushed by commit(), goes unnoticed there
     // (a full disk left an empty twin reported as written); the blocks written here are
