@@ -40,8 +40,9 @@ QString VerifierPersonne(QByteArrayView entree) {
         const QString nom = NomFichierPersonne(personne, n, u".num"_qs);
         if (nom.size() <= 4 || !nom.endsWith(u".num"_qs))
             return u"nom de fichier par défaut vide : "_qs + nom;
-        // A default name is a name, never a path.
+        // A default name is a name, never a path, and the system takes it whole.
         for (QChar c : nom.chopped(4)) {
+            if (c.isNull()) return u"nom de fichier par défaut avec un caractère nul"_qs;
             if (EstSeparateur(c))
                 return u"nom de fichier par défaut avec un séparateur : "_qs + nom;
         }
