@@ -154,6 +154,9 @@ QString NomFichierPersonne(const Person& personne, int n, const QString& extensi
         s += personne.nom(2).left(1);
         s = OterBlancs(s);
     }
+    // A NUL left inside a name by a damaged file counts for nothing there, and the system
+    // cannot take it in a file name.
+    if (s.contains(QChar(u'\0'))) s = OterBlancs(s.remove(QChar(u'\0')));
     // A name is never a path: a separator typed in a name would write the file elsewhere.
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (EstSeparateur(s[i])) s[i] = u'-';

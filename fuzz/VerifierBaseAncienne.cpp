@@ -1,0 +1,40 @@
+// The import of the older edition's database: any file must be read (its rows) or refused
+// with a French reason, without a crash, a hang or unbounded memory, and every row read must
+// become a person or be refused with its reason. The seeds are real Access files; libFuzzer's
+// mutations damage them byte by byte.
+#include <QByteArray>
+#include <QDate>
+
+#include "Commun.h"
+#include "Verifications.h"
+#include "persons/fiche/EnregistrementPersonne.h"
+#include "second_method/fichiers/BaseAncienne.h"
+#include "second_method/fichiers/ImportAncien.h"
+
+namespace zel::fuzz {
+
+QString VerifierBaseAncienne(QByteArrayView entree) {
+    const QString chemin = DossierTemporaire() + u"/Coordonnées.mdb"_qs;
+    EcrireFichier(chemin, entree.toByteArray());
+
+    LectureBaseAncienne lecture = LireBaseAncienne(chemin);
+    if (!lecture.erreur.isEmpty()) {
+        if (!lecture.fiches.isEmpty()) return u"une base refusée a donné des fiches"_qs;
+        return {};
+    }
+    TrierFiches(lecture.fiches);
+    for (const FicheAncienne& fiche : lecture.fiches) {
+        QString refus;
+        const auto personne = PersonneImportee(fiche, QDate(2024, 5, 17), &refus);
+        if (personne) {
+            if (EncoderPersonne(*personne).size() != TailleEnregistrement)
+                return u"une personne importée ne fait pas une fiche entière"_qs;
+        } else if (refus.isEmpty() != fiche.nom.trimmed().isEmpty()) {
+            // A row is skipped without a word only when it has no family name.
+            return u"une fiche est écartée sans raison : "_qs + fiche.nom;
+        }
+    }
+    return {};
+}
+
+}  // namespace zel::fuzz
