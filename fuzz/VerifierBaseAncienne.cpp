@@ -2,6 +2,11 @@
 // with a French reason, without a crash, a hang or unbounded memory, and every row read must
 // become a person or be refused with its reason. The seeds are real Access files; libFuzzer's
 // mutations damage them byte by byte.
+//
+// The base is read by the reader program, as in the workbench. That program may die on a
+// damaged base when libmdb itself reads out of its buffers (the reason it runs apart): a
+// report naming libmdb is such a death, contained and told to the user. A sanitizer report
+// without libmdb in it is a fault of our own code in that program.
 #include <QByteArray>
 #include <QDate>
 
@@ -17,7 +22,19 @@ QString VerifierBaseAncienne(QByteArrayView entree) {
     const QString chemin = DossierTemporaire() + u"/Coordonnées.mdb"_qs;
     EcrireFichier(chemin, entree.toByteArray());
 
-    LectureBaseAncienne lecture = LireBaseAncienne(chemin);
+    const QString programme = ProgrammeLecteurBaseAncienne();
+    if (programme.isEmpty()) std::abort();  // the harness's fault: the program is built with it
+    ExecutionLecteurBase execution = ExecuterLecteurBase(programme, chemin);
+    if (execution.interrompu) {
+        const QByteArray& rapport = execution.sortieErreur;
+        const bool rapportSanitizer = rapport.contains("ERROR: AddressSanitizer") ||
+                                      rapport.contains("ERROR: LeakSanitizer") ||
+                                      rapport.contains("runtime error:");
+        if (rapportSanitizer && !rapport.contains("libmdb"))
+            return u"le programme de lecture a une erreur mémoire hors de libmdb :\n"_qs +
+                   QString::fromUtf8(rapport.left(4000));
+    }
+    LectureBaseAncienne& lecture = execution.lecture;
     if (!lecture.erreur.isEmpty()) {
         if (!lecture.fiches.isEmpty()) return u"une base refusée a donné des fiches"_qs;
         return {};

@@ -1,4 +1,6 @@
-#include "second_method/fichiers/BaseAncienne.h"
+// The table "Coordonnées" and its ten columns, found by their names whatever their order and
+// type; every value is taken as libmdb writes it, as text.
+#include "LectureMdb.h"
 
 #include <mdbtools.h>
 
@@ -39,7 +41,7 @@ struct Liaison {
 
 }  // namespace
 
-LectureBaseAncienne LireBaseAncienne(const QString& chemin) {
+LectureBaseAncienne LireBaseMdb(const QString& chemin) {
     LectureBaseAncienne r;
     const QString base = QFileInfo(chemin).fileName();
     QFile essai(chemin);
