@@ -36,6 +36,25 @@ TEST(LecteurBaseAncienne, LeVraiProgrammeEstTrouveEtLitLaBase) {
     EXPECT_EQ(e.lecture.fiches.size(), 8);
 }
 
+// Installed, the workbench is in /usr/bin and the reader in /usr/libexec/zelvor-numerologie;
+// in the build tree both are in bin/. A file that cannot run is no reader.
+TEST(LecteurBaseAncienne, TrouveACoteOuDansLeDossierDesAides) {
+    QTemporaryDir d;
+    QDir(d.path()).mkpath(u"usr/bin"_qs);
+    QDir(d.path()).mkpath(u"usr/libexec/zelvor-numerologie"_qs);
+    const QString bin = d.filePath(u"usr/bin"_qs);
+    EXPECT_TRUE(ProgrammeLecteurBaseAncienne(bin).isEmpty());
+    const QString installe =
+        Script(d, u"usr/libexec/zelvor-numerologie/zelbaseancienne"_qs, "exit 0");
+    EXPECT_EQ(ProgrammeLecteurBaseAncienne(bin), installe);
+    const QString voisin = Script(d, u"usr/bin/zelbaseancienne"_qs, "exit 0");
+    EXPECT_EQ(ProgrammeLecteurBaseAncienne(bin), voisin);
+    QFile::setPermissions(voisin, QFile::ReadOwner);
+    QFile::setPermissions(installe, QFile::ReadOwner);
+    EXPECT_TRUE(ProgrammeLecteurBaseAncienne(bin).isEmpty());
+    EXPECT_TRUE(ProgrammeLecteurBaseAncienne(QString()).isEmpty());
+}
+
 TEST(LecteurBaseAncienne, UnProgrammeQuiMeurtOuBafouilleDonneUneRaisonEtAucuneFiche) {
     QTemporaryDir d;
     // What the real program prints for a good base, cut short below.

@@ -33,10 +33,11 @@ struct LectureBaseAncienne {
 LectureBaseAncienne LireBaseAncienne(const QString& chemin);
 
 // The reader program's name, and where it is: next to the running program (the build tree,
-// an installation in one folder) or in the package's folder of helper programs. Empty when
-// neither holds it.
+// an installation in one folder) or in the package's folder of helper programs
+// (../libexec/zelvor-numerologie from /usr/bin). Empty when neither holds it.
 inline constexpr char NomLecteurBaseAncienne[] = "zelbaseancienne";
 QString ProgrammeLecteurBaseAncienne();
+QString ProgrammeLecteurBaseAncienne(const QString& dossierProgramme);
 
 // How long a reading may take before the base is taken for damaged (libmdb can loop on a
 // broken chain of pages). The old edition's bases hold a few thousand persons at most.

@@ -22,19 +22,22 @@ QString Duree(int ms) {
 
 }  // namespace
 
-QString ProgrammeLecteurBaseAncienne() {
-    // The running program's own file, whether or not an application object exists yet.
-    const QString dossier = QFileInfo(u"/proc/self/exe"_qs).canonicalPath();
-    if (dossier.isEmpty()) return {};
+QString ProgrammeLecteurBaseAncienne(const QString& dossierProgramme) {
+    if (dossierProgramme.isEmpty()) return {};
     const QString nom = QString::fromLatin1(NomLecteurBaseAncienne);
+    const QString aides = QStringLiteral(ZEL_DOSSIER_AIDES_RELATIF);
     for (const QString& candidat :
-         {dossier + u'/' + nom,
-          QDir::cleanPath(dossier + u"/"_qs + QStringLiteral(ZEL_DOSSIER_AIDES_RELATIF) + u'/' +
-                          nom)}) {
+         {dossierProgramme + u'/' + nom,
+          QDir::cleanPath(dossierProgramme + u'/' + aides + u'/' + nom)}) {
         const QFileInfo f(candidat);
         if (f.isFile() && f.isExecutable()) return f.absoluteFilePath();
     }
     return {};
+}
+
+QString ProgrammeLecteurBaseAncienne() {
+    // The running program's own file, whether or not an application object exists yet.
+    return ProgrammeLecteurBaseAncienne(QFileInfo(u"/proc/self/exe"_qs).canonicalPath());
 }
 
 ExecutionLecteurBase ExecuterLecteurBase(const QString& programme, const QString& chemin,
