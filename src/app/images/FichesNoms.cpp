@@ -258,51 +258,41 @@ void Hereditaire(Planche& pl) {
 
 // ---- Lesson 4: intimate and realisation numbers
 
-void Intime(Planche& pl) {
+// The vowels (intimate number) or the consonants (realisation number) of the example name:
+// the letters picked out, their values added, the total reduced step by step.
+void LettresChoisies(Planche& pl, bool voyelles) {
     const Person p = PersonneExemple();
     const QString nom = NomAffiche(p);
     const BilanNom b = AnalyseNom(p);
-    pl.texte(QRectF(30, 100, 1140, 40), u"Les voyelles seules, valeurs écrites au-dessus"_qs,
+    pl.texte(QRectF(30, 100, 1140, 40),
+             voyelles ? u"Les voyelles seules, valeurs écrites au-dessus"_qs
+                      : u"Les consonnes seules, valeurs écrites au-dessous"_qs,
              {.taille = 24});
     const qreal pas = 54;
     const qreal x = (LargeurFiche - LargeurNom(nom, pas)) / 2;
-    DessinerNom(pl, x, 210, nom,
+    DessinerNom(pl, x, voyelles ? 210 : 170, nom,
                 {.pas = pas,
                  .voyellesEnHaut = true,
-                 .valeurs = true,
-                 .accent = Positions(nom, true),
+                 .accent = Positions(nom, voyelles),
                  .taille = 32});
     QStringList valeurs;
-    for (const int i : Positions(nom, true))
+    for (const int i : Positions(nom, voyelles))
         valeurs << QString::number(ValeurLettre(nom[i], false));
+    const int total = voyelles ? b.totalVoyelles : b.totalConsonnes;
     pl.texte(QRectF(30, 330, 1140, 44),
-             valeurs.join(u" + "_qs) + u" = "_qs + QString::number(b.totalVoyelles),
+             valeurs.join(u" + "_qs) + u" = "_qs + QString::number(total),
              {.taille = 28, .couleur = Noir});
-    pl.texte(QRectF(40, 410, 400, 64), u"Nombre intime"_qs,
+    pl.texte(QRectF(40, 410, 400, 64), voyelles ? u"Nombre intime"_qs : u"Nombre de réalisation"_qs,
              {.taille = 26, .gras = true, .alignement = Qt::AlignRight | Qt::AlignVCenter});
-    ReductionDetaillee(pl, 470, 410, EtapesReduction(b.totalVoyelles), 32);
+    ReductionDetaillee(pl, 470, 410, EtapesReduction(total), 32);
+}
+
+void Intime(Planche& pl) {
+    LettresChoisies(pl, true);
 }
 
 void Realisation(Planche& pl) {
-    const Person p = PersonneExemple();
-    const QString nom = NomAffiche(p);
-    const BilanNom b = AnalyseNom(p);
-    pl.texte(QRectF(30, 100, 1140, 40), u"Les consonnes seules, valeurs écrites au-dessous"_qs,
-             {.taille = 24});
-    const qreal pas = 54;
-    const qreal x = (LargeurFiche - LargeurNom(nom, pas)) / 2;
-    DessinerNom(
-        pl, x, 170, nom,
-        {.pas = pas, .voyellesEnHaut = true, .accent = Positions(nom, false), .taille = 32});
-    QStringList valeurs;
-    for (const int i : Positions(nom, false))
-        valeurs << QString::number(ValeurLettre(nom[i], false));
-    pl.texte(QRectF(30, 330, 1140, 44),
-             valeurs.join(u" + "_qs) + u" = "_qs + QString::number(b.totalConsonnes),
-             {.taille = 28, .couleur = Noir});
-    pl.texte(QRectF(40, 410, 400, 64), u"Nombre de réalisation"_qs,
-             {.taille = 26, .gras = true, .alignement = Qt::AlignRight | Qt::AlignVCenter});
-    ReductionDetaillee(pl, 470, 410, EtapesReduction(b.totalConsonnes), 32);
+    LettresChoisies(pl, false);
 }
 
 void ControleNom(Planche& pl) {

@@ -3,6 +3,7 @@
 // and the comparison of two persons.
 #include <QPainterPath>
 #include <QtMath>
+#include <functional>
 
 #include "Exemple.h"
 #include "Fiches.h"
@@ -350,7 +351,9 @@ void CalculAnneePersonnelle(Planche& pl) {
             {.enTeteColonne = false, .taille = 26, .accent = {{2, 4}}});
     pl.texte(
         QRectF(40, 430, 1120, 100),
-        u"Élodie, née un 23 juillet : en %1 elle vit une année personnelle %2."_qs.arg(AnneeEtudiee)
+        u"Élodie, née un %1 %2 : en %3 elle vit une année personnelle %4."_qs.arg(p.JourNaissance)
+            .arg(NomsMois[p.MoisNaissance])
+            .arg(AnneeEtudiee)
             .arg(AnneePersonnelleReduite(p, AnneeEtudiee)),
         {.taille = 26, .gras = true});
 }
@@ -410,14 +413,10 @@ void EssenceAnneeFiche(Planche& pl) {
 
 // ---- Lesson 13: personal months and days
 
-void MoisPersonnels(Planche& pl) {
-    const Person p = PersonneExemple();
-    const int ap = AnneePersonnelleReduite(p, AnneeEtudiee);
-    pl.texte(
-        QRectF(30, 96, 1140, 40),
-        u"Année personnelle %1 en %2 : mois personnel = %1 + numéro du mois, réduit"_qs.arg(ap).arg(
-            AnneeEtudiee),
-        {.taille = 24, .gras = true});
+// Twelve boxes, January to December on two rows, the birth month picked out: each holds the
+// month's name, a large value and, when `detail` is given, a small line of working below it.
+void DouzeMois(Planche& pl, const Person& p, const std::function<QString(int)>& valeur,
+               const std::function<QString(int)>& detail = {}) {
     const qreal w = 180, h = 196;
     for (int k = 1; k <= 12; ++k) {
         const int ligne = (k - 1) / 6, colonne = (k - 1) % 6;
@@ -426,12 +425,29 @@ void MoisPersonnels(Planche& pl) {
         pl.cadre(r, naissance ? Jaune : Qt::white, naissance ? Accent : Encre, naissance ? 3 : 2,
                  6);
         pl.texte(QRectF(r.left(), r.top() + 8, w, 34), NomsMois[k], {.taille = 24});
-        pl.texte(QRectF(r.left(), r.top() + 46, w, 96), QString::number(MoisPersonnel(ap, k)),
-                 {.taille = 60, .gras = true, .couleur = Accent});
-        pl.texte(QRectF(r.left(), r.bottom() - 38, w, 32),
-                 u"%1 + %2"_qs.arg(ap).arg(k) + (ap + k > 9 ? u" = %1"_qs.arg(ap + k) : QString()),
-                 {.taille = 19, .couleur = Gris});
+        const QRectF place =
+            detail ? QRectF(r.left(), r.top() + 46, w, 96) : QRectF(r.left(), r.top() + 50, w, 120);
+        pl.texte(place, valeur(k), {.taille = 60, .gras = true, .couleur = Accent});
+        if (detail)
+            pl.texte(QRectF(r.left(), r.bottom() - 38, w, 32), detail(k),
+                     {.taille = 19, .couleur = Gris});
     }
+}
+
+void MoisPersonnels(Planche& pl) {
+    const Person p = PersonneExemple();
+    const int ap = AnneePersonnelleReduite(p, AnneeEtudiee);
+    pl.texte(
+        QRectF(30, 96, 1140, 40),
+        u"Année personnelle %1 en %2 : mois personnel = %1 + numéro du mois, réduit"_qs.arg(ap).arg(
+            AnneeEtudiee),
+        {.taille = 24, .gras = true});
+    DouzeMois(
+        pl, p, [&](int k) { return QString::number(MoisPersonnel(ap, k)); },
+        [&](int k) {
+            return u"%1 + %2"_qs.arg(ap).arg(k) +
+                   (ap + k > 9 ? u" = %1"_qs.arg(ap + k) : QString());
+        });
 }
 
 void JoursPersonnels(Planche& pl) {
@@ -720,19 +736,10 @@ void MaisonsAnniversaire(Planche& pl) {
 void MaisonsDesMois(Planche& pl) {
     const Person p = PersonneExemple();
     pl.texte(QRectF(30, 96, 1140, 40),
-             u"Maison I le mois de naissance (juillet), XII le mois suivant, et ainsi de suite"_qs,
+             u"Maison I le mois de naissance (%1), XII le mois suivant, et ainsi de suite"_qs.arg(
+                 NomsMois[p.MoisNaissance]),
              {.taille = 24, .gras = true});
-    const qreal w = 180, h = 196;
-    for (int k = 1; k <= 12; ++k) {
-        const int ligne = (k - 1) / 6, colonne = (k - 1) % 6;
-        const QRectF r(50 + colonne * (w + 4), 152 + ligne * (h + 14), w, h);
-        const bool naissance = k == p.MoisNaissance;
-        pl.cadre(r, naissance ? Jaune : Qt::white, naissance ? Accent : Encre, naissance ? 3 : 2,
-                 6);
-        pl.texte(QRectF(r.left(), r.top() + 8, w, 34), NomsMois[k], {.taille = 24});
-        pl.texte(QRectF(r.left(), r.top() + 50, w, 120), ChiffreRomain(MaisonDuMois(p, k)),
-                 {.taille = 60, .gras = true, .couleur = Accent});
-    }
+    DouzeMois(pl, p, [&](int k) { return ChiffreRomain(MaisonDuMois(p, k)); });
 }
 
 // ---- Lesson 16: the arcana of the year
