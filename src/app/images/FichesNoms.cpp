@@ -270,11 +270,9 @@ void LettresChoisies(Planche& pl, bool voyelles) {
              {.taille = 24});
     const qreal pas = 54;
     const qreal x = (LargeurFiche - LargeurNom(nom, pas)) / 2;
-    DessinerNom(pl, x, voyelles ? 210 : 170, nom,
-                {.pas = pas,
-                 .voyellesEnHaut = true,
-                 .accent = Positions(nom, voyelles),
-                 .taille = 32});
+    DessinerNom(
+        pl, x, voyelles ? 210 : 170, nom,
+        {.pas = pas, .voyellesEnHaut = true, .accent = Positions(nom, voyelles), .taille = 32});
     QStringList valeurs;
     for (const int i : Positions(nom, voyelles))
         valeurs << QString::number(ValeurLettre(nom[i], false));
