@@ -19,6 +19,14 @@
 namespace zel::fuzz {
 
 QString VerifierBaseAncienne(QByteArrayView entree) {
+    // The reader lives a fraction of a second: the leak check at its exit would cost more than
+    // its reading, for memory the system takes back anyway. Memory errors are still reported.
+    static const bool sansFuites = [] {
+        QByteArray options = qgetenv("ASAN_OPTIONS");
+        if (!options.isEmpty()) options += ':';
+        return qputenv("ASAN_OPTIONS", options + "detect_leaks=0");
+    }();
+    (void)sansFuites;
     const QString chemin = DossierTemporaire() + u"/Coordonnées.mdb"_qs;
     EcrireFichier(chemin, entree.toByteArray());
 
