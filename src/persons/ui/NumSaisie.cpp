@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "persons/FichiersPersonne.h"
 #include "persons/ReglesSaisie.h"
@@ -181,6 +182,13 @@ void NumSaisie::construire() {
     CmdOk->hide();
     CmdCan = new QPushButton(u"&Annuler"_qs, this);
     Nomme(CmdCan, u"CmdCan"_qs);
+
+    // One width for the column, with room on both sides of its longest caption.
+    int largeurBoutons = 0;
+    QList<QPushButton*> colonne{CmdOkEnr, CmdOk, CmdCan};
+    for (const auto& [k, libelle] : etudes) colonne << CmdOk2[k];
+    for (QPushButton* b : colonne) largeurBoutons = std::max(largeurBoutons, b->sizeHint().width());
+    for (QPushButton* b : colonne) b->setMinimumWidth(largeurBoutons + 24);
 
     auto* boutons = new QVBoxLayout;
     boutons->addWidget(CmdOkEnr);

@@ -11,6 +11,7 @@
 
 #include "services/Dates.h"
 #include "services/Texte.h"
+#include "services/ui/TitreFenetre.h"
 
 namespace zel {
 
@@ -66,6 +67,7 @@ CorDateEtude::CorDateEtude(Contexte& ctx, QWidget* parent) : QDialog(parent), ct
     mise->addWidget(cmdInit, 0, Qt::AlignHCenter);
     mise->addWidget(cadre);
     mise->addLayout(boutons);
+    setMinimumWidth(LargeurPourTitre(*this));
 
     const Person& p = ctx.Personnes[0];
     txtJour_->setText(QString::number(p.JourPrevision));

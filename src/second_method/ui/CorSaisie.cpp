@@ -837,7 +837,7 @@ void CorSaisie::ImporterAncienneVersion() {
     if (!ChoisirDossier(ctx, choix, this)) return;
 
     FrmShape progression(this);
-    progression.setWindowTitle(u"Transfert des fiches de l'ancienne version"_qs);
+    progression.setWindowTitle(u"Transfert..."_qs);
     ctx.AbandonDemande = false;
     FrmEsc annulation(ctx.AbandonDemande, this);
     BilanImport bilan;

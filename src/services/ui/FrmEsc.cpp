@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "services/ui/DialoguesQt.h"
+#include "services/ui/TitreFenetre.h"
 
 namespace zel {
 
@@ -21,7 +23,7 @@ FrmEsc::FrmEsc(bool& abandonDemande, QWidget* parent)
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(12, 12, 12, 12);
     disposition->addWidget(butEsc_);
-    setFixedSize(sizeHint());
+    setFixedSize(std::max(sizeHint().width(), LargeurPourTitre(*this)), sizeHint().height());
     connect(butEsc_, &QPushButton::clicked, this, &FrmEsc::abandonner);
 }
 
