@@ -20,19 +20,25 @@ namespace zel::fuzz {
 
 QString VerifierBaseAncienne(QByteArrayView entree) {
     // The reader lives a fraction of a second: the leak check at its exit would cost more than
-    // its reading, for memory the system takes back anyway. Memory errors are still reported.
-    static const bool sansFuites = [] {
+    // its reading, for memory the system takes back anyway, and a report names libmdb by its
+    // file without the symbolizer, which is slow on a busy machine. Memory errors still stop it.
+    static const bool optionsLecteur = [] {
         QByteArray options = qgetenv("ASAN_OPTIONS");
         if (!options.isEmpty()) options += ':';
-        return qputenv("ASAN_OPTIONS", options + "detect_leaks=0");
+        return qputenv("ASAN_OPTIONS", options + "detect_leaks=0:symbolize=0");
     }();
-    (void)sansFuites;
+    (void)optionsLecteur;
     const QString chemin = DossierTemporaire() + u"/Coordonnées.mdb"_qs;
     EcrireFichier(chemin, entree.toByteArray());
 
     const QString programme = ProgrammeLecteurBaseAncienne();
     if (programme.isEmpty()) std::abort();  // the harness's fault: the program is built with it
-    ExecutionLecteurBase execution = ExecuterLecteurBase(programme, chemin);
+    // A reading still going after 20 seconds is a hang worth a look, even though the workbench
+    // gives up on it after two minutes (libFuzzer itself waits a minute, see scripts/fuzz.sh).
+    constexpr int Delai = 20'000;
+    ExecutionLecteurBase execution = ExecuterLecteurBase(programme, chemin, Delai);
+    if (execution.lecture.erreur.contains(u"ne s'est pas terminée"_qs))
+        return u"le programme de lecture ne s'est pas arrêté en 20 secondes"_qs;
     if (execution.interrompu) {
         const QByteArray& rapport = execution.sortieErreur;
         const bool rapportSanitizer = rapport.contains("ERROR: AddressSanitizer") ||

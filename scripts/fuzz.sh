@@ -124,7 +124,9 @@ for cible in "${a_faire[@]}"; do
   options=(-max_total_time="$secondes" -max_len="$(longueur_max "$cible")" "${limites[@]}"
            -artifact_prefix="$artefacts/" -print_final_stats=1)
   [ -f "fuzz/$cible.dict" ] && options+=(-dict="fuzz/$cible.dict")
-  [ "$cible" = base_ancienne ] && options+=(-len_control=0)
+  # The import starts a reader program for each input and gives it 20 seconds: libFuzzer
+  # waits longer, so that a hang shows as the check's own failure.
+  [ "$cible" = base_ancienne ] && options+=(-len_control=0 -timeout=60)
   avant="$(find "$artefacts" -type f | wc -l)"
   echo "== $cible : $secondes s"
   debut="$(date +%s)"
