@@ -17,6 +17,24 @@
 #include "second_method/fichiers/ImportAncien.h"
 
 namespace zel::fuzz {
+namespace {
+
+// The report of a memory checker that stopped the reader, when the fault is not inside
+// libmdb: the first stack of the report (where the fault happened, before the stacks of the
+// memory's allocation) names no frame of libmdb. Empty when there is no report or the fault
+// is libmdb's.
+QString FauteHorsLibmdb(const QByteArray& sortieErreur) {
+    qsizetype debut = sortieErreur.indexOf("ERROR: AddressSanitizer");
+    if (debut < 0) debut = sortieErreur.indexOf("runtime error:");
+    if (debut < 0) return {};
+    qsizetype fin = sortieErreur.indexOf("\n\n", debut);
+    if (fin < 0) fin = sortieErreur.size();
+    const QByteArray pile = sortieErreur.mid(debut, fin - debut);
+    if (pile.contains("libmdb")) return {};
+    return QString::fromUtf8(pile.left(4000));
+}
+
+}  // namespace
 
 QString VerifierBaseAncienne(QByteArrayView entree) {
     // The reader lives a fraction of a second: the leak check at its exit would cost more than
@@ -31,22 +49,26 @@ QString VerifierBaseAncienne(QByteArrayView entree) {
     const QString chemin = DossierTemporaire() + u"/Coordonnées.mdb"_qs;
     EcrireFichier(chemin, entree.toByteArray());
 
-    const QString programme = ProgrammeLecteurBaseAncienne();
-    if (programme.isEmpty()) std::abort();  // the harness's fault: the program is built with it
     // A reading still going after 20 seconds is a hang worth a look, even though the workbench
     // gives up on it after two minutes (libFuzzer itself waits a minute, see scripts/fuzz.sh).
-    constexpr int Delai = 20'000;
-    ExecutionLecteurBase execution = ExecuterLecteurBase(programme, chemin, Delai);
-    if (execution.lecture.erreur.contains(u"ne s'est pas terminée"_qs))
-        return u"le programme de lecture ne s'est pas arrêté en 20 secondes"_qs;
-    if (execution.interrompu) {
-        const QByteArray& rapport = execution.sortieErreur;
-        const bool rapportSanitizer = rapport.contains("ERROR: AddressSanitizer") ||
-                                      rapport.contains("ERROR: LeakSanitizer") ||
-                                      rapport.contains("runtime error:");
-        if (rapportSanitizer && !rapport.contains("libmdb"))
-            return u"le programme de lecture a une erreur mémoire hors de libmdb :\n"_qs +
-                   QString::fromUtf8(rapport.left(4000));
+    OptionsLecteurBase options;
+    options.delaiMs = 20'000;
+    options.garderSortieErreur = true;
+    ExecutionLecteurBase execution = LireBaseAncienne(chemin, options);
+    switch (execution.issue) {
+        case IssueLecteur::NonLance:
+        case IssueLecteur::AutreVersion:
+        case IssueLecteur::Abandonnee:
+            std::abort();  // the harness's fault: the program is built and run with it
+        case IssueLecteur::TropLongue:
+            return u"le programme de lecture ne s'est pas arrêté en 20 secondes"_qs;
+        case IssueLecteur::Interrompue:
+            if (const QString faute = FauteHorsLibmdb(execution.sortieErreur); !faute.isEmpty())
+                return u"le programme de lecture a une erreur mémoire hors de libmdb :\n"_qs +
+                       faute;
+            break;
+        case IssueLecteur::Lue:
+            break;
     }
     LectureBaseAncienne& lecture = execution.lecture;
     if (!lecture.erreur.isEmpty()) {

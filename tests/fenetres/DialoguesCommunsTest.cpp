@@ -12,6 +12,7 @@
 #include "services/ui/FenetreMessage.h"
 #include "services/ui/FrmEsc.h"
 #include "services/ui/FrmShape.h"
+#include "services/ui/TitreFenetre.h"
 #include "support/BaseFenetres.h"
 
 namespace zel {
@@ -261,6 +262,17 @@ TEST_F(DialoguesCommunsTest, AnnulerLImpressionLeveLeDrapeau) {
     EXPECT_TRUE(ctx.AbandonDemande);
     EXPECT_EQ(arrets, 1);
     EXPECT_FALSE(esc.isVisible());
+}
+
+// The window manager cuts a title wider than its window: the cancel window makes room for
+// whatever title it is given.
+TEST_F(DialoguesCommunsTest, FenetreDAnnulationAssezLargePourSonTitre) {
+    FrmEsc esc(ctx.AbandonDemande);
+    EXPECT_GE(esc.width(), LargeurPourTitre(esc));
+    const int avant = esc.width();
+    esc.setWindowTitle(u"Zelvor Outils — téléchargement de la mise à jour"_qs);
+    EXPECT_GT(esc.width(), avant);
+    EXPECT_GE(esc.width(), LargeurPourTitre(esc));
 }
 
 TEST_F(DialoguesCommunsTest, FenetreMessageSansCaseDeFermeture) {

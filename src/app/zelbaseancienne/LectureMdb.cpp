@@ -41,7 +41,7 @@ struct Liaison {
 
 }  // namespace
 
-LectureBaseAncienne LireBaseMdb(const QString& chemin) {
+LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& limites) {
     LectureBaseAncienne r;
     const QString base = QFileInfo(chemin).fileName();
     QFile essai(chemin);
@@ -118,11 +118,20 @@ LectureBaseAncienne LireBaseMdb(const QString& chemin) {
         }
     }
     mdb_rewind_table(table.get());
+    qsizetype caracteres = 0;
     while (mdb_fetch_row(table.get())) {
         fiche = {};
         for (Liaison& l : liaisons) {
             const int n = std::clamp(l.longueur, 0, MDB_BIND_SIZE);
             *l.cible = QString::fromUtf8(l.tampon.data(), n);
+            caracteres += l.cible->size();
+        }
+        if (r.fiches.size() >= limites.fiches || caracteres > limites.caracteres) {
+            r.fiches.clear();
+            r.erreur = u"La base « "_qs + base +
+                       u" » est bien plus grande qu'une base de l'ancienne version : elle est sans "
+                       u"doute endommagée."_qs;
+            return r;
         }
         r.fiches.append(fiche);
     }

@@ -20,12 +20,16 @@ int main(int argc, char** argv) {
             stderr);
         return 2;
     }
+    // The reading's channel is kept for the reading alone: anything a library prints on standard
+    // output while reading goes to the error output with its notes.
+    const int sortie = ::dup(STDOUT_FILENO);
+    if (sortie < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return 1;
     const QByteArray octets = zel::EncoderLectureBase(zel::LireBaseMdb(QFile::decodeName(argv[1])));
     // Everything in one go, retried as a pipe takes it.
     const char* p = octets.constData();
     qsizetype reste = octets.size();
     while (reste > 0) {
-        const ssize_t n = ::write(STDOUT_FILENO, p, static_cast<size_t>(reste));
+        const ssize_t n = ::write(sortie, p, static_cast<size_t>(reste));
         if (n < 0) {
             if (errno == EINTR) continue;
             return 1;

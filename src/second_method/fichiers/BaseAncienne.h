@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace zel {
@@ -28,10 +29,6 @@ struct LectureBaseAncienne {
     QString erreur;               // why the base could not be read, in French; empty when read
 };
 
-// The whole table, read by the reader program. The rows read before an error are not given:
-// an error stops the import before anything is written.
-LectureBaseAncienne LireBaseAncienne(const QString& chemin);
-
 // The reader program's name, and where it is: next to the running program (the build tree,
 // an installation in one folder) or in the package's folder of helper programs
 // (../libexec/zelvor-numerologie from /usr/bin). Empty when neither holds it.
@@ -43,19 +40,47 @@ QString ProgrammeLecteurBaseAncienne(const QString& dossierProgramme);
 // broken chain of pages). The old edition's bases hold a few thousand persons at most.
 inline constexpr int DelaiLecteurBaseMs = 120'000;
 
-// One run of a reader program on `chemin`: what it read (or why nothing), and what it wrote
-// on its error output (libmdb's notes, a sanitizer's report), which the user never sees.
+// How a run of the reader program ended.
+enum class IssueLecteur {
+    Lue,           // it printed a whole reading: the rows, or its reason for giving none
+    NonLance,      // missing, or the system could not start it
+    TropLongue,    // still reading after the delay, stopped
+    Interrompue,   // it died, or printed something that is not a whole reading
+    AutreVersion,  // it printed a reading of another version of the program
+    Abandonnee,    // the user stopped the reading
+};
+
+struct OptionsLecteurBase {
+    int delaiMs = DelaiLecteurBaseMs;
+    // The program's error output (libmdb's notes, a memory checker's report) is thrown away
+    // unless kept here for a check that reads it.
+    bool garderSortieErreur = false;
+    // Asked about ten times a second while the program reads, after the user interface has had
+    // its turn; false stops the reading.
+    std::function<bool()> continuer;
+};
+
+// One run of a reader program on `chemin`. `lecture` holds what it read, or the reason (in
+// French) why there is nothing: the program's own reason when it read, else ours.
 struct ExecutionLecteurBase {
     LectureBaseAncienne lecture;
+    IssueLecteur issue = IssueLecteur::Lue;
     QByteArray sortieErreur;
-    bool interrompu = false;  // the program died, stopped early or wrote something unreadable
 };
 ExecutionLecteurBase ExecuterLecteurBase(const QString& programme, const QString& chemin,
-                                         int delaiMs = DelaiLecteurBaseMs);
+                                         const OptionsLecteurBase& options = {});
 
-// What the reader program prints: a reading, whole, in a form only these two functions know.
-// Decoding refuses anything that is not one complete reading.
+// The whole table, read by the reader program found beside this one. The rows read before an
+// error are not given: an error stops the import before anything is written.
+ExecutionLecteurBase LireBaseAncienne(const QString& chemin, const OptionsLecteurBase& options);
+LectureBaseAncienne LireBaseAncienne(const QString& chemin);
+
+// What the reader program prints: a reading, whole, in a form only these functions know.
+// Decoding refuses anything that is not one complete reading of this version.
 QByteArray EncoderLectureBase(const LectureBaseAncienne& lecture);
 std::optional<LectureBaseAncienne> DecoderLectureBase(const QByteArray& octets);
+// Output that starts as a reading but of another version of the format (a reader program left
+// from another version of the package).
+bool LectureDAutreVersion(const QByteArray& octets);
 
 }  // namespace zel

@@ -57,4 +57,12 @@ std::optional<LectureBaseAncienne> DecoderLectureBase(const QByteArray& octets) 
     return lecture;
 }
 
+bool LectureDAutreVersion(const QByteArray& octets) {
+    QDataStream s(octets);
+    quint32 signature = 0;
+    quint16 version = 0;
+    s >> signature >> version;
+    return s.status() == QDataStream::Ok && signature == Signature && version != Version;
+}
+
 }  // namespace zel

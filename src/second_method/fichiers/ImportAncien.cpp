@@ -84,7 +84,14 @@ BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate au
                        u" » est introuvable dans le dossier « "_qs + dossier + u" »."_qs;
         return bilan;
     }
-    LectureBaseAncienne lecture = LireBaseAncienne(chemin);
+    OptionsLecteurBase options;
+    if (avancer) options.continuer = [&avancer] { return avancer(0, 0); };
+    ExecutionLecteurBase execution = LireBaseAncienne(chemin, options);
+    if (execution.issue == IssueLecteur::Abandonnee) {
+        bilan.abandonne = true;
+        return bilan;
+    }
+    LectureBaseAncienne& lecture = execution.lecture;
     if (!lecture.erreur.isEmpty()) {
         bilan.erreur = lecture.erreur;
         return bilan;

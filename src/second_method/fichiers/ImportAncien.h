@@ -39,7 +39,8 @@ struct BilanImport {
 // Reads the base in `dossier` and saves each person as "Enregistrer" saves it: the default name
 // in the first person's folder, asking before a file is replaced (a "Cancel" skips that person
 // only). `avancer(fait, total)` is called before each person and stops the run when it returns
-// false. The current persons are left as they are.
+// false; while the base is being read it is called with 0 persons of 0, about ten times a
+// second. The current persons are left as they are.
 BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate aujourdhui,
                                  const std::function<bool(int fait, int total)>& avancer = {});
 

@@ -847,8 +847,10 @@ void CorSaisie::ImporterAncienneVersion() {
         annulation.show();
         QCoreApplication::processEvents();
         bilan = ImporterBaseAncienne(ctx, choix.dossier, aujourdhui(), [&](int fait, int total) {
-            progression.Avancer(total > 0 ? static_cast<double>(fait) / total : 1.0);
-            progression.Texte(QString::number(fait) + u" / "_qs + QString::number(total));
+            // Nothing to count yet while the base is being read.
+            progression.Avancer(total > 0 ? static_cast<double>(fait) / total : 0.0);
+            if (total > 0)
+                progression.Texte(QString::number(fait) + u" / "_qs + QString::number(total));
             QCoreApplication::processEvents();
             return !ctx.AbandonDemande;
         });

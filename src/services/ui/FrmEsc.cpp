@@ -1,5 +1,6 @@
 #include "services/ui/FrmEsc.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,8 +24,17 @@ FrmEsc::FrmEsc(bool& abandonDemande, QWidget* parent)
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(12, 12, 12, 12);
     disposition->addWidget(butEsc_);
-    setFixedSize(std::max(sizeHint().width(), LargeurPourTitre(*this)), sizeHint().height());
+    ajusterTaille();
     connect(butEsc_, &QPushButton::clicked, this, &FrmEsc::abandonner);
+}
+
+void FrmEsc::changeEvent(QEvent* evenement) {
+    QWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::WindowTitleChange) ajusterTaille();
+}
+
+void FrmEsc::ajusterTaille() {
+    setFixedSize(std::max(sizeHint().width(), LargeurPourTitre(*this)), sizeHint().height());
 }
 
 void FrmEsc::abandonner() {

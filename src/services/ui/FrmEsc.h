@@ -15,8 +15,13 @@ class FrmEsc : public QWidget {
     FrmEsc(bool& abandonDemande, QWidget* parent = nullptr);
     std::function<void()> surAbandon;  // e.g. abort the printer
 
+  protected:
+    // A new title widens the window to show it whole.
+    void changeEvent(QEvent* evenement) override;
+
   private:
     void abandonner();
+    void ajusterTaille();
 
     bool& abandonDemande_;
     QPushButton* butEsc_;
