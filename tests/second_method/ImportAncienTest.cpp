@@ -117,7 +117,11 @@ TEST(BaseAncienne, ImportDansLeDossierDeLaPremierePersonne) {
     const BilanImport b =
         ImporterBaseAncienne(ctx, DossierAvec(source, u"nombres.mdb"_qs, u"coordonnées.MDB"_qs),
                              QDate(2026, 12, 13), [&](int fait, int total) {
-                                 avancees.append({fait, total});
+                                 // While the base is read (as long as that takes): 0 of 0.
+                                 if (total > 0 || !avancees.isEmpty())
+                                     avancees.append({fait, total});
+                                 else
+                                     EXPECT_EQ(fait, 0);
                                  return true;
                              });
     EXPECT_TRUE(b.erreur.isEmpty()) << b.erreur.toStdString();
