@@ -112,6 +112,11 @@ statistique() {
   echo "${v:-0}"
 }
 
+# Findings are what fails (crash-*, timeout-*, oom-*, leak-*); a slow-unit-* file only says an
+# input once took over ten seconds, as happens on a busy machine: it is told apart.
+fautes() { find "$1" -type f ! -name 'slow-unit-*' | wc -l; }
+lents() { find "$1" -type f -name 'slow-unit-*' | wc -l; }
+
 trouve=0
 bilan=()
 for cible in "${a_faire[@]}"; do
@@ -127,7 +132,8 @@ for cible in "${a_faire[@]}"; do
   # The import starts a reader program for each input and gives it 20 seconds: libFuzzer
   # waits longer, so that a hang shows as the check's own failure.
   [ "$cible" = base_ancienne ] && options+=(-len_control=0 -timeout=60)
-  avant="$(find "$artefacts" -type f | wc -l)"
+  avant="$(fautes "$artefacts")"
+  avant_lents="$(lents "$artefacts")"
   echo "== $cible : $secondes s"
   debut="$(date +%s)"
   statut=0
@@ -137,7 +143,8 @@ for cible in "${a_faire[@]}"; do
   executions="$(statistique number_of_executed_units "$journal")"
   rythme="$(statistique average_exec_per_sec "$journal")"
   taille="$(find "$corpus" -type f | wc -l)"
-  nouveaux=$(($(find "$artefacts" -type f | wc -l) - avant))
+  nouveaux=$(($(fautes "$artefacts") - avant))
+  nouveaux_lents=$(($(lents "$artefacts") - avant_lents))
   ligne="$cible : $duree s, $executions exécutions ($rythme/s), corpus de $taille entrées"
   if [ "$statut" -ne 0 ] || [ "$nouveaux" -gt 0 ]; then
     trouve=1
@@ -145,6 +152,9 @@ for cible in "${a_faire[@]}"; do
     grep -m 3 -E "^==[0-9]+==ERROR|^SUMMARY|ALARM|out-of-memory|deadly signal" "$journal" || true
   else
     ligne+=", rien trouvé"
+  fi
+  if [ "$nouveaux_lents" -gt 0 ]; then
+    ligne+=" ($nouveaux_lents entrée(s) lente(s) une fois, à relancer seule(s) : slow-unit-* dans $artefacts/)"
   fi
   echo "$ligne"
   bilan+=("$ligne")
