@@ -72,12 +72,9 @@ const CasBase CasBases[] = {
 // The persons' folder, with the preferences and a person file from before.
 struct Maison {
     Maison() {
-        OuvrirATous(tmp.path());
         ctx.dossiers.DossierDonnees = tmp.path() + u"/donnees/"_qs;
         QDir().mkpath(ctx.dossiers.DossierDonnees);
-        OuvrirATous(ctx.dossiers.DossierDonnees);
         QDir().mkpath(tmp.path() + u"/source"_qs);
-        OuvrirATous(tmp.path() + u"/source"_qs);
         ok = EcrirePreferences(ctx).reussi();
         Ecrire(ctx.dossiers.DossierDonnees + u"DupontP.num"_qs, "ancienne fiche");
     }

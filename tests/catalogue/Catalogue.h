@@ -1,11 +1,15 @@
 #pragma once
 // What every table of the bad-input catalogue shares: hostile contents, a record of a folder's
-// files to prove that none changed, and an identity without rights, because root reads and
+// files to prove that none changed, and a way to lose root's rights, because root reads and
 // writes whatever the permissions say.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -44,8 +48,6 @@ void PrintTo(const Cas& c, std::ostream* os) {
 
 inline const QString Fixtures = QStringLiteral(ZEL_FIXTURES);
 constexpr qint64 Mo = 1024 * 1024;
-// The identity the cases without rights take when the tests run as root.
-constexpr uid_t Personne = 65534;
 
 inline QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
@@ -138,8 +140,50 @@ inline QString Differences(const EtatDossier& avant, const EtatDossier& apres) {
     return d.join(u"; "_qs);
 }
 
-// While it lives, the process acts as an ordinary user (when it runs as root, whose reads
-// and writes no permission stops). ok() is false when that identity could not be taken.
+// Root's rights over files, in the capabilities of the calling thread. Root keeps its identity
+// (so the build tree stays in reach whatever the rights of the folders above it) and loses only
+// what lets it ignore the permission bits; the kernel then refuses root's files by their owner's
+// bits, as it refuses anybody's.
+namespace capacites {
+
+constexpr quint64 Masque = (quint64(1) << CAP_DAC_OVERRIDE) | (quint64(1) << CAP_DAC_READ_SEARCH);
+// No capability is handed to a program root starts (NOROOT), and access() judges by the
+// capabilities in force rather than by the permitted ones (NO_SETUID_FIXUP): both are the
+// thread's own and can be undone.
+constexpr int BitsSansRoot = SECBIT_NOROOT | SECBIT_NO_SETUID_FIXUP;
+
+struct Etat {
+    __user_cap_data_struct donnees[_LINUX_CAPABILITY_U32S_3]{};
+    int bits = 0;
+};
+
+inline bool Lire(Etat& e) {
+    __user_cap_header_struct tete{_LINUX_CAPABILITY_VERSION_3, 0};
+    e.bits = ::prctl(PR_GET_SECUREBITS);
+    return e.bits >= 0 && ::syscall(SYS_capget, &tete, e.donnees) == 0;
+}
+
+inline bool Ecrire(const Etat& e) {
+    __user_cap_header_struct tete{_LINUX_CAPABILITY_VERSION_3, 0};
+    Etat copie = e;
+    return ::syscall(SYS_capset, &tete, copie.donnees) == 0 &&
+           ::prctl(PR_SET_SECUREBITS, static_cast<unsigned long>(e.bits)) == 0;
+}
+
+// `e` without the rights over files, in force or not.
+inline Etat Sans(const Etat& e) {
+    Etat r = e;
+    for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) {
+        r.donnees[i].effective &= ~static_cast<__u32>(Masque >> (32 * i));
+    }
+    r.bits |= BitsSansRoot;
+    return r;
+}
+
+}  // namespace capacites
+
+// While it lives, the calling thread works without root's rights over files (when it runs as
+// root), and so do the programs it starts. ok() is false when they could not be dropped.
 class SansPrivileges {
   public:
     // `demande` false: nothing changes (for the rows of a table that need no such identity).
@@ -148,38 +192,34 @@ class SansPrivileges {
             ok_ = true;
             return;
         }
-        // The real identity changes too (the saved one stays root, to come back): the
-        // library asks the system with access(), which looks at the real identity.
-        change_ =
-            ::setresgid(Personne, Personne, 0) == 0 && ::setresuid(Personne, Personne, 0) == 0;
-        ok_ = change_;
+        if (!capacites::Lire(avant_)) return;
+        // The securebits first: capset alone would leave access() saying yes.
+        if (::prctl(PR_SET_SECUREBITS,
+                    static_cast<unsigned long>(avant_.bits | capacites::BitsSansRoot)) != 0)
+            return;
+        change_ = true;
+        ok_ = capacites::Ecrire(capacites::Sans(avant_));
     }
     ~SansPrivileges() {
-        if (change_) {
-            [[maybe_unused]] const int u = ::setresuid(0, 0, 0);
-            [[maybe_unused]] const int g = ::setresgid(0, 0, 0);
-        }
+        if (change_) capacites::Ecrire(avant_);
     }
     SansPrivileges(const SansPrivileges&) = delete;
     SansPrivileges& operator=(const SansPrivileges&) = delete;
     bool ok() const { return ok_; }
 
   private:
+    capacites::Etat avant_;
     bool ok_ = false;
     bool change_ = false;
 };
-
-// Opens the folder to every user: the folders of QTemporaryDir are the creator's only, and an
-// ordinary user must reach the files whose rights a case takes away.
-inline void OuvrirATous(const QString& dossier) {
-    ::chmod(QFile::encodeName(dossier).constData(), 0777);
-}
 
 // Why a case "without rights" cannot run here, or empty when it can: the rights are taken
 // away and the identity in force is really refused.
 inline QString RefusImpossible(const QString& chemin, bool ecriture) {
     SansPrivileges sans;
-    if (!sans.ok()) return u"les tests tournent en root et l'identité ne peut pas être changée"_qs;
+    if (!sans.ok())
+        return u"les tests tournent en root et les droits de root sur les fichiers ne peuvent "
+               u"pas être retirés ici"_qs;
     const int fd = ::open(QFile::encodeName(chemin).constData(),
                           ecriture ? (O_WRONLY | O_CREAT | O_EXCL) : O_RDONLY, 0600);
     if (fd < 0) return errno == EACCES || errno == EPERM ? QString() : u"accès impossible"_qs;
@@ -188,11 +228,14 @@ inline QString RefusImpossible(const QString& chemin, bool ecriture) {
     return u"les droits retirés n'empêchent pas l'accès ici"_qs;
 }
 
-// A program run as an ordinary user (root's children drop root first).
+// A program run without root's rights over files (when the tests run as root): it keeps root's
+// identity, but starts with no capability at all.
 inline void LancerSansPrivileges(QProcess& p) {
     if (::geteuid() != 0) return;
     p.setChildProcessModifier([] {
-        if (::setgid(Personne) != 0 || ::setuid(Personne) != 0) ::_exit(127);
+        if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECUREBITS, static_cast<unsigned long>(capacites::BitsSansRoot)) != 0)
+            ::_exit(127);
     });
 }
 

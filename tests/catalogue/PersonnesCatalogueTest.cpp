@@ -29,12 +29,10 @@ enum class Acces { Normal, SansLecture, SansEcriture };
 class DossierDonnees {
   public:
     DossierDonnees() {
-        OuvrirATous(tmp.path());
         ctx.dossiers.DossierDonnees = tmp.path() + u"/donnees/"_qs;
         ctx.dossiers.DossierProgramme = tmp.path() + u"/programme/"_qs;
         QDir().mkpath(ctx.dossiers.DossierDonnees);
         QDir().mkpath(ctx.dossiers.DossierProgramme);
-        OuvrirATous(ctx.dossiers.DossierDonnees);
         ctx.preferences.FichierPersonne1 = u"Fiche.num"_qs;
         ctx.preferences.DossierPersonne1 = ctx.dossiers.DossierDonnees;
         ctx.preferences.NomPolice = u"Arial"_qs;

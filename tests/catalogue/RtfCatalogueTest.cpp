@@ -95,7 +95,6 @@ TEST_P(CatalogueRtf, MontreOuDitPourquoiSansRienToucher) {
     const CasRtf& c = GetParam();
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    OuvrirATous(dossier.path());
     const QString chemin = dossier.filePath(u"Texte.rtf"_qs);
     c.preparer(chemin);
     if (c.sansLecture) {

@@ -133,7 +133,6 @@ TEST_P(CatalogueTextes, SectionLueOuRaisonDiteSansRienToucher) {
     const CasTexte& c = GetParam();
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    OuvrirATous(dossier.path());
     const QString chemin = dossier.filePath(QString::fromLatin1(c.fichier));
     c.preparer(chemin);
     if (c.sansLecture) {
@@ -239,7 +238,6 @@ TEST_P(CatalogueJumeaux, JumeauEntierOuAncienGarde) {
     const CasJumeau& c = GetParam();
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    OuvrirATous(dossier.path());
     const QString source = dossier.filePath(u"Numero.Rtf"_qs);
     const QString jumeau = dossier.filePath(u"Numero.Ryy"_qs);
     Ecrire(jumeau, "ancien double");
