@@ -87,10 +87,9 @@ std::optional<qint64> LireNombre(const QString& ligne, qint64 min, qint64 max) {
 // The lines of the preferences file; *erreur receives the French reason when the file could
 // not be read (nothing is then taken from it).
 QStringList LignesDuFichier(const QString& chemin, QString* erreur) {
-    QFile f(chemin);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *erreur = RaisonOuverture(chemin, false, errno);
+    QFile f;
+    if (QString raison = OuvrirEnLecture(f, chemin); !raison.isEmpty()) {
+        *erreur = raison;
         return {};
     }
     errno = 0;
@@ -115,11 +114,10 @@ bool LireFichierPersonne(const QString& chemin, Person& cible, QString* erreur) 
     };
     if (QFileInfo(trouve).isDir())
         return refus(u" est un dossier, pas un fichier de personne.\r\nIl n'a pas été lu."_qs);
-    QFile f(trouve);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return refus(u" ne peut pas être ouvert : "_qs + RaisonOuverture(trouve, false, errno) +
-                     u'.');
+    QFile f;
+    // A pipe or a device where a person file was expected is never waited on.
+    if (const QString raison = OuvrirEnLecture(f, trouve); !raison.isEmpty())
+        return refus(u" ne peut pas être ouvert : "_qs + raison + u'.');
     errno = 0;
     const QByteArray octets = f.read(TailleEnregistrement);
     if (f.error() != QFileDevice::NoError)
@@ -161,6 +159,8 @@ QString NomFichierPersonne(const Person& personne, int n, const QString& extensi
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (EstSeparateur(s[i])) s[i] = u'-';
     }
+    // A name starting with a dot would hide the file from the user and from the backups.
+    while (s.startsWith(u'.')) s = OterBlancs(s.mid(1));
     if (s.isEmpty()) s = u"Sans_Nom"_qs;
     return s + extension;
 }

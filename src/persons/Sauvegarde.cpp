@@ -1,18 +1,22 @@
 #include "persons/Sauvegarde.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
 
 #include "persons/FichiersPersonne.h"
+#include "services/FichierEntier.h"
 #include "services/RaisonsSysteme.h"
 
 namespace zel {
@@ -42,45 +46,54 @@ QString RaisonListage(const QString& dossier) {
     return lu ? QString() : RaisonSysteme(numero);
 }
 
-// Copies one file through a temporary file renamed over the old one at the end, so that the
-// old backup stays whole when the copy fails half-way (a full or removed disk). Empty on
-// success, else the reason in French.
-QString CopierFichier(const QString& de, const QString& vers) {
+// What the system knows of an open file.
+struct stat StatDe(const QFile& f) {
+    struct stat s {};
+    if (::fstat(f.handle(), &s) != 0) s = {};
+    return s;
+}
+
+// Opens a file to copy; empty when it can be copied, else why it is left where it is: a link
+// (it could lead anywhere), something that is no ordinary file (a pipe would block the copy, a
+// device fill the disk), or a file far larger than any person record or preferences.
+QString RaisonNonCopie(QFile& entree, const QString& de) {
+    struct stat s {};
+    if (::lstat(QFile::encodeName(de).constData(), &s) == 0) {
+        if (S_ISLNK(s.st_mode)) return u"lien symbolique"_qs;
+        if (!S_ISREG(s.st_mode)) return u"n’est pas un fichier ordinaire"_qs;
+        if (s.st_size > TailleMaxFichierCopie) return u"trop grand"_qs;
+    }
+    if (const QString raison = OuvrirEnLecture(entree, de, Lien::Refuser); !raison.isEmpty()) {
+        return raison;
+    }
+    // What was opened is what is copied: checked again on it.
+    s = StatDe(entree);
+    if (!S_ISREG(s.st_mode)) return u"n’est pas un fichier ordinaire"_qs;
+    if (s.st_size > TailleMaxFichierCopie) return u"trop grand"_qs;
+    return {};
+}
+
+// Copies one file through an unnamed file that replaces the old one at the end, so that the
+// old backup stays whole when the copy fails half-way (a full or removed disk). The source was
+// opened by the caller; a link at the destination is replaced, never written through, and a new
+// copy is the user's alone. Empty on success, else the reason in French.
+QString CopierFichier(QFile& entree, const QString& vers) {
     if (QDir::isRelativePath(vers))
         return u"le dossier de destination n'est pas un chemin complet"_qs;
-    QFile entree(de);
-    errno = 0;
-    if (!entree.open(QIODevice::ReadOnly)) return RaisonOuverture(de, false, errno);
-    QSaveFile sortie(vers);
-    errno = 0;
-    // Unbuffered, so that every failed write is seen here rather than lost in commit().
-    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return RaisonOuverture(vers, true, errno);
+    FichierEnCours sortie(vers);
+    if (!sortie.erreur().isEmpty()) return sortie.erreur();
     QByteArray bloc(64 * 1024, Qt::Uninitialized);
     for (;;) {
         errno = 0;
         const qint64 lus = entree.read(bloc.data(), bloc.size());
-        if (lus < 0) {
-            QString raison = RaisonFichier(entree, false, errno);
-            sortie.cancelWriting();
-            return raison;
-        }
+        if (lus < 0) return RaisonFichier(entree, false, errno);
         if (lus == 0) break;
-        errno = 0;
-        if (sortie.write(bloc.constData(), lus) != lus) {
-            QString raison = RaisonFichier(sortie, true, errno);
-            sortie.cancelWriting();
-            return raison;
-        }
+        if (!sortie.Ecrire(QByteArray::fromRawData(bloc.constData(), lus))) return sortie.erreur();
     }
-    errno = 0;
-    if (!sortie.commit()) return RaisonOuverture(vers, true, errno);
+    if (!sortie.Installer()) return sortie.erreur();
     // A backup keeps the dates of what it saved; a date that cannot be set is no loss.
-    QFile copie(vers);
-    if (copie.open(QIODevice::ReadWrite)) {
-        copie.setFileTime(entree.fileTime(QFileDevice::FileModificationTime),
-                          QFileDevice::FileModificationTime);
-    }
+    const struct timespec dates[2] = {{0, UTIME_OMIT}, StatDe(entree).st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(vers).constData(), dates, AT_SYMLINK_NOFOLLOW);
     return {};
 }
 
@@ -128,10 +141,10 @@ ResultatCopie CopierFichiersPersonnes(Contexte& ctx, const QString& source,
         signaler(u"Le dossier "_qs + src + u" ne peut pas être lu : "_qs + raisonListe + u'.',
                  motif);
     } else {
-        // Name filters ignore case: "DUPONT.NUM" is a person file too. Hidden files (a name
-        // starting with ".") are no person files the program wrote, and stay behind.
-        const QStringList noms =
-            QDir(src).entryList({motif}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        // Name filters ignore case: "DUPONT.NUM" is a person file too. Hidden names, links and
+        // special files are listed as well: what is not copied is said, never left silently.
+        const QStringList noms = QDir(src).entryList(
+            {motif}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
         for (const QString& nom : noms) {
             if (liste.size() >= limite) break;
             if (nom.compare(NomFichierDernier, Qt::CaseInsensitive) == 0) continue;
@@ -139,24 +152,47 @@ ResultatCopie CopierFichiersPersonnes(Contexte& ctx, const QString& source,
         }
     }
     const QString preferences = CheminSansCasse(src + NomFichierPreferences);
-    if (!preferences.isEmpty() && QFileInfo(preferences).isFile()) liste.append(preferences);
+    if (!preferences.isEmpty()) liste.append(preferences);
     if (liste.size() >= limite) {
         ctx.dialogues.message(
             u"Nombre de fichiers trop important. Max = "_qs + QString::number(limite), QString(),
             Icone::Attention);
     }
 
+    // Two names that differ only in case are two persons: each keeps its own name, and a
+    // destination that does not mind case is caught before the second replaces the first.
+    QHash<QString, int> casses;
+    for (const QString& de : liste) ++casses[DecouperChemin(de).nom.toCaseFolded()];
+    QSet<QPair<dev_t, ino_t>> ecrits;
+
     for (const QString& de : liste) {
         // The name exactly as it is on disk: "dupont .num" is not "dupont.num".
         const QString nom = DecouperChemin(de).nom;
-        const QString vers = CheminEcritureSansCasse(dst + nom);
-        const QString raison = CopierFichier(de, vers);
+        QFile entree;
+        if (const QString refus = RaisonNonCopie(entree, de); !refus.isEmpty()) {
+            r.nonCopies.append(nom + u" ("_qs + refus + u')');
+            continue;
+        }
+        const QString vers =
+            casses.value(nom.toCaseFolded()) > 1 ? dst + nom : CheminEcritureSansCasse(dst + nom);
+        struct stat deja {};
+        if (::lstat(QFile::encodeName(vers).constData(), &deja) == 0 &&
+            ecrits.contains({deja.st_dev, deja.st_ino})) {
+            r.nonCopies.append(nom +
+                               u" (un autre fichier du même nom, à la casse près, vient "
+                               u"d’être copié à sa place)"_qs);
+            continue;
+        }
+        const QString raison = CopierFichier(entree, vers);
         if (!raison.isEmpty()) {
             signaler(u"Le fichier "_qs + de + u" n'a pas pu être copié vers "_qs + dst + u" : "_qs +
                          raison + u'.',
                      nom);
             continue;
         }
+        struct stat ecrit {};
+        if (::lstat(QFile::encodeName(vers).constData(), &ecrit) == 0)
+            ecrits.insert({ecrit.st_dev, ecrit.st_ino});
         if (!r.erreur) ++r.copies;
     }
     return r;
@@ -164,6 +200,10 @@ ResultatCopie CopierFichiersPersonnes(Contexte& ctx, const QString& source,
 
 QString MessageFichiersCopies(int copies) {
     return QString::number(copies) + u" fichiers copiés"_qs;
+}
+
+QString MessageFichiersNonCopies(const QStringList& nonCopies) {
+    return u"Fichiers non copiés\u00a0: "_qs + nonCopies.join(u", "_qs) + u'.';
 }
 
 QString InviteDossier(int mode) {

@@ -21,6 +21,9 @@ enum ModeSauvegarde : int32_t {
 
 // The copy never takes more files than this from one folder.
 inline constexpr int MaxFichiersCopies = 10000;
+// A person record is 374 bytes and the preferences a few hundred: a "person file" far larger
+// is not one, and is left where it is.
+inline constexpr qint64 TailleMaxFichierCopie = 64 * 1024;
 
 inline const QString TitreSauvegarde = u"Sauvegarde des Données"_qs;
 inline const QString TitreRestauration = u"Restauration des Données"_qs;
@@ -30,13 +33,18 @@ inline const QString MessageOrigineAbsente = u"Le dossier d'origine n'existe pas
 inline const QString MessageDossierDifferent = u"Veuillez entrer un dossier différent."_qs;
 
 struct ResultatCopie {
-    int copies = 0;       // files copied before the first error
-    bool erreur = false;  // a listing or a copy failed (each was shown)
+    int copies = 0;         // files written before the first error
+    bool erreur = false;    // a listing or a copy failed (each was shown)
+    QStringList nonCopies;  // "name (why)" of each file left where it is, not an error
 };
 
 // Copies the person files ("*.num", any case, at most `limite` of them) and the preferences
 // file of `source` into `destination`, each replacing a file of the same name (in any case)
-// there. A file is written whole or not at all: a failed copy leaves the old one as it was.
+// there; two sources whose names differ only in case keep their own names. A file is written
+// whole or not at all: a failed copy leaves the old one as it was, a link at the destination is
+// replaced rather than written through, and a new copy is readable by the user alone. Links,
+// special files and files over TailleMaxFichierCopie in the source are not copied: they are
+// listed in `nonCopies`.
 // The snapshot of the current person is left out: it is rewritten from memory each time the
 // preferences are written and is never read back. Every failure is shown through
 // ctx.dialogues with the file's name in the title, and the next file is taken; `avantErreur`
@@ -48,6 +56,8 @@ ResultatCopie CopierFichiersPersonnes(Contexte& ctx, const QString& source,
 
 // "12 fichiers copiés".
 QString MessageFichiersCopies(int copies);
+// "Fichiers non copiés : a.num (lien symbolique), b.num (trop grand)."
+QString MessageFichiersNonCopies(const QStringList& nonCopies);
 
 // The chooser's prompt for that mode.
 QString InviteDossier(int mode);

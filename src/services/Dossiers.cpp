@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "services/Chemins.h"
+#include "services/FichierEntier.h"
 #include "services/LigneCommande.h"
 #include "services/ProgrammesExternes.h"
 #include "services/RaisonsSysteme.h"
@@ -56,6 +57,25 @@ bool MotifTrouveFichier(const QString& motif, const QString& dossierInitial) {
     const QDir d(QDir(dossierInitial).filePath(parties.dossier));
     if (!d.exists()) return false;
     return !d.entryList({filtre}, QDir::Files, QDir::Name).isEmpty();
+}
+
+// Copies an ordinary file, never through a link on either side; empty on success, else why
+// not in French.
+QString CopierFichierOrdinaire(const QString& de, const QString& vers) {
+    QFile entree;
+    if (QString raison = OuvrirEnLecture(entree, de, Lien::Refuser); !raison.isEmpty())
+        return raison;
+    FichierEnCours sortie(vers);
+    QByteArray bloc(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        errno = 0;
+        const qint64 lus = entree.read(bloc.data(), bloc.size());
+        if (lus < 0) return RaisonFichier(entree, false, errno);
+        if (lus == 0) break;
+        if (!sortie.Ecrire(QByteArray::fromRawData(bloc.constData(), lus))) break;
+    }
+    sortie.Installer();
+    return sortie.erreur();
 }
 
 }  // namespace
@@ -231,13 +251,7 @@ bool CopierDossier(const QString& source, const QString& destination, int attrib
         const QString de = src + nom;
         const QString vers = dst + nom;
         if (!CheminSansCasse(vers).isEmpty() || !QFileInfo::exists(de)) continue;
-        QFile fichier(de);
-        errno = 0;
-        if (!fichier.copy(vers)) {
-            // The copy fails on either side: the destination's folder tells which first.
-            const QString raison = QFileInfo(AjouterBarre(dst)).isDir()
-                                       ? RaisonFichier(fichier, true, errno)
-                                       : RaisonOuverture(vers, true, errno);
+        if (const QString raison = CopierFichierOrdinaire(de, vers); !raison.isEmpty()) {
             dialogues.message(u"Le fichier "_qs + de + u" n'a pas pu être copié vers "_qs + dst +
                                   u" : "_qs + raison + u'.',
                               QString(), Icone::Erreur);
@@ -273,6 +287,11 @@ void SupprimerFichiersTemporaires(const Dossiers& dossiers, Dialogues& dialogues
     if (dossiers.DossierLocal.isEmpty() || QDir::isRelativePath(dossiers.DossierLocal)) return;
     const QFileInfo info(QDir::cleanPath(dossiers.DossierLocal));
     if (!info.exists()) return;
+    // When the local folder could not be made, the program's folder stands in for it, and the
+    // user may have named that one: the files there are not ours to delete.
+    if (!dossiers.DossierProgramme.isEmpty() &&
+        info.canonicalFilePath() == QFileInfo(dossiers.DossierProgramme).canonicalFilePath())
+        return;
     if (!info.isDir() || !info.isReadable()) {
         dialogues.message(u"Les fichiers temporaires du dossier "_qs + dossiers.DossierLocal +
                               u" ne peuvent pas être listés : "_qs +

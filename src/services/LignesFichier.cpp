@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "services/Encodage1252.h"
+#include "services/FichiersOrdinaires.h"
 #include "services/RaisonsSysteme.h"
 
 namespace zel {
@@ -74,14 +75,9 @@ bool LecteurLignes1252::suivante(QString& ligne) {
 
 bool ParcourirLignes1252(const QString& chemin, const std::function<bool(QString&)>& chaque,
                          QString* erreur) {
-    QFile f(chemin);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erreur) *erreur = RaisonOuverture(chemin, false, errno);
-        return false;
-    }
-    // A device would give one endless line and never come back.
-    if (const QString raison = RaisonPeripherique(f); !raison.isEmpty()) {
+    QFile f;
+    // A device would give one endless line and a pipe might never answer: both are refused.
+    if (const QString raison = OuvrirEnLecture(f, chemin); !raison.isEmpty()) {
         if (erreur) *erreur = raison;
         return false;
     }

@@ -94,12 +94,4 @@ QString RaisonFichier(const QFileDevice& f, bool ecriture, int numero) {
     }
 }
 
-QString RaisonPeripherique(const QFileDevice& f) {
-    struct stat s {};
-    if (f.handle() < 0 || ::fstat(f.handle(), &s) != 0) return {};
-    if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode))
-        return u"c'est un périphérique, pas un fichier"_qs;
-    return {};
-}
-
 }  // namespace zel

@@ -18,8 +18,4 @@ QString RaisonOuverture(const QString& chemin, bool ecriture, int numero = 0);
 // Why a read or write through `f` failed; `numero` is errno taken right after the failure.
 QString RaisonFichier(const QFileDevice& f, bool ecriture, int numero = 0);
 
-// Why an open file is not read to its end: a device (/dev/zero, a terminal, a disk) has no end
-// that a reader of whole files would reach. Empty for a file or a pipe.
-QString RaisonPeripherique(const QFileDevice& f);
-
 }  // namespace zel

@@ -68,7 +68,10 @@ int ExecuterZelNum31(QApplication& application,
     std::optional<GardeInstance> garde;
     OptionsDemarrage options;
     options.dossierExecutable = QApplication::applicationDirPath();
-    if (!DemarrerProgramme(ctx, fenetre, options, garde) || terminee) return 0;
+    // A start refused (another copy at work, the data locked, a folder refused) is a failure
+    // for whoever started the program.
+    if (!DemarrerProgramme(ctx, fenetre, options, garde)) return 1;
+    if (terminee) return 0;
     return QApplication::exec();
 }
 

@@ -22,13 +22,13 @@ QString AvecSeparateur(QString dossier) {
     return dossier;
 }
 
-// Opens a lock file for reading and writing, created private to the user when absent. The
-// descriptor is not handed down to the programs this one starts (a PDF viewer, a word
-// processor): they would otherwise keep the lock after the program ends. Never waits: a FIFO
-// planted in its place opens at once and is refused by the caller.
-int OuvrirFichierVerrou(const QString& chemin, bool suivreLiens) {
-    int options = O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    if (!suivreLiens) options |= O_NOFOLLOW;
+// Opens a lock file for reading and writing, created private to the user when absent, never
+// through a link (the file it names would be created or locked in its stead). The descriptor is
+// not handed down to the programs this one starts (a PDF viewer, a word processor): they would
+// otherwise keep the lock after the program ends. Never waits: a FIFO planted in its place opens
+// at once and is refused by the caller.
+int OuvrirFichierVerrou(const QString& chemin) {
+    const int options = O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     int d;
     do {
         d = ::open(QFile::encodeName(chemin).constData(), options, S_IRUSR | S_IWUSR);
@@ -107,7 +107,7 @@ QString CheminGarde(const QString& nom, const QString& dossier) {
 TentativeGarde TenterGardeInstance(const QString& nom, const QString& dossier) {
     TentativeGarde t;
     const QString chemin = CheminGarde(nom, dossier.isEmpty() ? DossierGardes() : dossier);
-    int d = OuvrirFichierVerrou(chemin, false);
+    int d = OuvrirFichierVerrou(chemin);
     if (d < 0) {
         const int e = errno;
         // O_NOFOLLOW answers ELOOP for a symbolic link in the file's place.
@@ -207,11 +207,16 @@ bool VerrouillerDonnees(Contexte& ctx) {
         // A relative name would land in whatever folder the program was started from.
         raison = u"le dossier local n'est pas défini"_qs;
     } else {
-        d = OuvrirFichierVerrou(chemin, true);
+        d = OuvrirFichierVerrou(chemin);
+        struct stat s {};
         if (d < 0) {
             const int e = errno;
             raison = u"le fichier « "_qs + chemin + u" » ne peut pas être ouvert : "_qs +
-                     RaisonOuverture(chemin, true, e);
+                     (e == ELOOP ? u"un lien symbolique a été mis à la place du fichier"_qs
+                                 : RaisonOuverture(chemin, true, e));
+        } else if (::fstat(d, &s) != 0 || !S_ISREG(s.st_mode)) {
+            Fermer(d);
+            raison = u"le fichier « "_qs + chemin + u" » n'est pas un fichier ordinaire"_qs;
         } else if (const int e = Verrouiller(d); e != 0) {
             Fermer(d);
             if (e != EWOULDBLOCK) {

@@ -39,7 +39,7 @@ QString Ecrire(const QString& dossier, const QByteArray& entree, bool executable
         return u"le dossier « "_qs + dossier + u" » ne peut pas être créé : "_qs +
                RaisonOuverture(AjouterBarre(dossier) + NomEntreeAtelier, true);
     }
-    const QString raison = EcrireFichierEntier(chemin, entree);
+    const QString raison = EcrireFichierEntier(chemin, entree, {.droits = Droits::Ordinaires});
     if (!raison.isEmpty()) return raison;
     if (executable) {
         const auto droits = QFile::permissions(chemin) | QFileDevice::ExeOwner |

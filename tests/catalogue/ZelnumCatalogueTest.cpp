@@ -2,7 +2,10 @@
 // French reason on standard error, and the files around left as they were.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 
 #include "catalogue/Catalogue.h"
@@ -64,6 +67,28 @@ QString SortieProtegee(const Lieu& l, const char* ancienne) {
     return DossierProtege(l.d + u"protege"_qs);
 }
 
+// A pipe where a file is expected: a reader that opened it would wait for a writer for ever.
+QString Tube(const QString& chemin) {
+    return ::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0 ? QString()
+                                                                      : u"mkfifo impossible"_qs;
+}
+
+// Dupont born on -1/-1/-32768: a record no input form would have written.
+QByteArray DupontNeNullePart() {
+    QByteArray o = Dupont();
+    const char date[] = {'\xff', '\xff', '\xff', '\xff', '\x00', '\x80'};
+    o.replace(352, 6, date, 6);
+    return o;
+}
+
+QStringList Texte(const QString& personne, const QString& textes, const QString& sortie,
+                  const QString& format = u"--rtf"_qs) {
+    return {u"texte"_qs,    u"--personne"_qs, personne, u"--etudes"_qs, u"0"_qs,
+            u"--textes"_qs, textes,           format,   sortie};
+}
+
+const QString PasOrdinaire = u"ce n'est pas un fichier ordinaire"_qs;
+
 const CasZelnum CasZelnums[] = {
     // ---- the person file ----
     {"CalculPersonneSansDroitDeLecture",
@@ -103,8 +128,8 @@ const CasZelnum CasZelnums[] = {
          return QStringList{u"calcul"_qs, u"--personne"_qs, u"/dev/zero"_qs};
      },
      1,
-     u"zelnum calcul : le fichier « /dev/zero » n'est pas calculé, date de naissance : Jour "
-     u"incorrect (de 1 à 31).\n"_qs},
+     u"zelnum calcul : Le fichier /dev/zero ne peut pas être ouvert : c'est un périphérique, pas "
+     u"un fichier.\n"_qs},
     // Bytes that are no UTF-8 reach the program through a shell.
     {"CalculNomPasEnUtf8", Rien,
      [](const Lieu&) {
@@ -237,6 +262,125 @@ const CasZelnum CasZelnums[] = {
                             l.d + u"p.num"_qs, u"--pdf"_qs,     l.volume + u"/p.pdf"_qs};
      },
      1, u"le disque est plein"_qs, false, true},
+    // ---- pipes and devices where files are expected ----
+    {"CalculPersonneTube", [](const Lieu& l) { return Tube(l.d + u"p.num"_qs); },
+     [](const Lieu& l) {
+         return QStringList{u"calcul"_qs, u"--personne"_qs, l.d + u"p.num"_qs};
+     },
+     1,
+     u"zelnum calcul : Le fichier %1p.num ne peut pas être ouvert : "_qs + PasOrdinaire +
+         u".\n"_qs},
+    {"PagePersonneTube", [](const Lieu& l) { return Tube(l.d + u"p.num"_qs); },
+     [](const Lieu& l) {
+         return QStringList{u"page"_qs,        u"naissance"_qs, u"--personne"_qs,
+                            l.d + u"p.num"_qs, u"--png"_qs,     l.d + u"p.png"_qs};
+     },
+     1,
+     u"zelnum page : Le fichier %1p.num ne peut pas être ouvert : "_qs + PasOrdinaire + u".\n"_qs},
+    {"SectionFichierTube", [](const Lieu& l) { return Tube(l.d + u"Numero.Rtf"_qs); },
+     [](const Lieu& l) {
+         return QStringList{u"section"_qs, l.d + u"Numero.Rtf"_qs, u"INTRO"_qs};
+     },
+     1, u"zelnum section : impossible de lire le fichier « %1Numero.Rtf » : "_qs + PasOrdinaire},
+    {"Rtf2pdfSourceTube", [](const Lieu& l) { return Tube(l.d + u"t.rtf"_qs); },
+     [](const Lieu& l) {
+         return QStringList{u"rtf2pdf"_qs, l.d + u"t.rtf"_qs, l.d + u"s.pdf"_qs};
+     },
+     1, u"zelnum rtf2pdf : Impossible de lire le fichier « %1t.rtf » : "_qs + PasOrdinaire},
+    {"TexteTextesTube",
+     [](const Lieu& l) {
+         QDir().mkpath(l.d + u"textes"_qs);
+         return Tube(l.d + u"textes/Numero.Rtf"_qs);
+     },
+     [](const Lieu& l) {
+         return Texte(Fixtures + u"/persons/dupont.num"_qs, l.d + u"textes"_qs, l.d + u"t.rtf"_qs);
+     },
+     1, PasOrdinaire},
+    {"PageSortieTube",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"p.num"_qs, Dupont());
+         return Tube(l.d + u"f"_qs);
+     },
+     [](const Lieu& l) {
+         return QStringList{u"page"_qs,        u"naissance"_qs, u"--personne"_qs,
+                            l.d + u"p.num"_qs, u"--png"_qs,     l.d + u"f"_qs};
+     },
+     1, u"zelnum page : impossible d'écrire « %1f » : "_qs + PasOrdinaire},
+    {"PageSortiePdfTube",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"p.num"_qs, Dupont());
+         return Tube(l.d + u"f"_qs);
+     },
+     [](const Lieu& l) {
+         return QStringList{u"page"_qs,        u"naissance"_qs, u"--personne"_qs,
+                            l.d + u"p.num"_qs, u"--pdf"_qs,     l.d + u"f"_qs};
+     },
+     1, u"zelnum page : impossible d'écrire « %1f » : "_qs + PasOrdinaire},
+    // As root, the device node itself would have been replaced.
+    {"PageSortiePeripherique",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"p.num"_qs, Dupont());
+         return QFileInfo::exists(u"/dev/full"_qs) ? QString() : u"pas de /dev/full"_qs;
+     },
+     [](const Lieu& l) {
+         return QStringList{u"page"_qs,        u"naissance"_qs, u"--personne"_qs,
+                            l.d + u"p.num"_qs, u"--png"_qs,     u"/dev/full"_qs};
+     },
+     1, u"zelnum page : impossible d'écrire « /dev/full » : "_qs + PasOrdinaire},
+    {"TexteSortieRtfTube", [](const Lieu& l) { return Tube(l.d + u"f"_qs); },
+     [](const Lieu& l) {
+         return Texte(Fixtures + u"/persons/dupont.num"_qs, Fixtures + u"/document"_qs,
+                      l.d + u"f"_qs);
+     },
+     1, u"zelnum texte : impossible d'écrire « %1f » : "_qs + PasOrdinaire},
+    {"TexteSortiePdfTube", [](const Lieu& l) { return Tube(l.d + u"f"_qs); },
+     [](const Lieu& l) {
+         return Texte(Fixtures + u"/persons/dupont.num"_qs, Fixtures + u"/document"_qs,
+                      l.d + u"f"_qs, u"--pdf"_qs);
+     },
+     1, u"zelnum texte : impossible d'écrire le fichier PDF « %1f » : "_qs + PasOrdinaire},
+    {"Rtf2pdfSortieTube",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"t.rtf"_qs, NumeroRtf());
+         return Tube(l.d + u"f"_qs);
+     },
+     [](const Lieu& l) {
+         return QStringList{u"rtf2pdf"_qs, l.d + u"t.rtf"_qs, l.d + u"f"_qs};
+     },
+     1, u"zelnum rtf2pdf : impossible d'écrire le fichier PDF « %1f » : "_qs + PasOrdinaire},
+    {"ChiffrerJumeauTube",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"Numero.Rtf"_qs, NumeroRtf());
+         return Tube(l.d + u"Numero.Ryy"_qs);
+     },
+     [](const Lieu& l) {
+         return QStringList{u"chiffrer"_qs, l.d + u"Numero.Rtf"_qs};
+     },
+     1, u"Impossible d'écrire le fichier « %1Numero.Ryy » : "_qs + PasOrdinaire},
+    // ---- a record no input form would write ----
+    {"PagePersonneNeeNullePart",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"p.num"_qs, DupontNeNullePart());
+         return QString();
+     },
+     [](const Lieu& l) {
+         return QStringList{u"page"_qs,        u"naissance"_qs, u"--personne"_qs,
+                            l.d + u"p.num"_qs, u"--png"_qs,     l.d + u"p.png"_qs};
+     },
+     1,
+     u"zelnum page : le fichier « %1p.num » n'est pas calculé, date de naissance : Jour "
+     u"incorrect (de 1 à 31).\n"_qs},
+    {"TextePersonneNeeNullePart",
+     [](const Lieu& l) {
+         Ecrire(l.d + u"p.num"_qs, DupontNeNullePart());
+         return QString();
+     },
+     [](const Lieu& l) {
+         return Texte(l.d + u"p.num"_qs, Fixtures + u"/document"_qs, l.d + u"t.rtf"_qs);
+     },
+     1,
+     u"zelnum texte : le fichier « %1p.num » n'est pas calculé, date de naissance : Jour "
+     u"incorrect (de 1 à 31).\n"_qs},
     {"TexteSortieDansUnDossierEnLectureSeule",
      [](const Lieu& l) { return SortieProtegee(l, "t.rtf"); },
      [](const Lieu& l) {
@@ -259,7 +403,6 @@ TEST_P(CatalogueZelnum, StatutEtRaisonEnFrancaisSansRienAbimer) {
     const CasZelnum& c = GetParam();
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    OuvrirATous(dossier.path());
     test::VolumeTemporaire volume(64 * 1024);
     Lieu lieu{dossier.path() + u'/', volume.chemin()};
     if (c.disquePlein) {
@@ -295,6 +438,44 @@ TEST_P(CatalogueZelnum, StatutEtRaisonEnFrancaisSansRienAbimer) {
         // A failure writes nothing and leaves every file as it was.
         EXPECT_EQ(Differences(avant, Releve(dossier.path())), QString());
         EXPECT_EQ(Differences(avantVolume, Releve(volume.chemin())), QString());
+    }
+    // A device named in the arguments is still that device.
+    for (const QString& a : arguments) {
+        struct stat s {};
+        if (a.startsWith(u"/dev/"_qs)) {
+            EXPECT_EQ(::stat(QFile::encodeName(a).constData(), &s), 0);
+            EXPECT_TRUE(S_ISCHR(s.st_mode)) << a.toStdString();
+        }
+    }
+}
+
+// Stopped half-way by a signal, the command leaves the old output as it was and nothing beside
+// it: the pages are printed into a file that has no name until it is complete.
+TEST(CatalogueZelnumSignal, InterrompuNeLaisseRien) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString sortie = dossier.filePath(u"s.pdf"_qs);
+    Ecrire(sortie, "ancien PDF");
+    // A long text keeps the printer busy for a while.
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 4000; ++i) rtf += "Une ligne de texte pour remplir des pages.\\par ";
+    rtf += "}";
+    Ecrire(dossier.filePath(u"t.rtf"_qs), rtf);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QProcess p;
+        p.start(Zelnum, {u"rtf2pdf"_qs, dossier.filePath(u"t.rtf"_qs), sortie});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::msleep(400);
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QStringList restent =
+            QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_EQ(restent, (QStringList{u"s.pdf"_qs, u"t.rtf"_qs}));
+        // Either the command was stopped in time, or it had finished its PDF.
+        const QByteArray apres = Lire(sortie);
+        EXPECT_TRUE(apres == "ancien PDF" || apres.startsWith("%PDF")) << apres.left(20).data();
+        Ecrire(sortie, "ancien PDF");
     }
 }
 

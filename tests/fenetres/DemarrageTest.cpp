@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "shell/Accueil.h"
+#include "shell/Application.h"
 #include "shell/Ecran.h"
 #include "shell/Instance.h"
 #include "support/BaseFenetres.h"
@@ -88,7 +90,12 @@ TEST_F(DemarrageTest, FichierDeGardePlanteRefuseSansLeSuivre) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (std::string(c.nom) == "fichier d'un autre" && geteuid() != 0) continue;
+        if (std::string(c.nom) == "fichier d'un autre" && geteuid() != 0) {
+            // Giving a file to another user is root's right alone.
+            std::cout << "[  IGNORÉ  ] " << c.nom
+                      << " : seul root peut donner un fichier à un autre utilisateur\n";
+            continue;
+        }
         c.planter();
         const TentativeGarde t = TenterGardeInstance(u"Piege"_qs, Gardes());
         EXPECT_EQ(t.etat, EtatGarde::Impossible);
@@ -190,6 +197,28 @@ TEST_F(DemarrageTest, VerifierInstanceGardeOuRefuse) {
         autre.reset();
         EXPECT_EQ(TenterGardeInstance(u"Copie"_qs, Gardes()).etat,
                   c.gardeGardee ? EtatGarde::DejaPrise : EtatGarde::Prise);
+    }
+}
+
+// A copy refused because another one is at work ends, after its message, with a status that
+// tells whoever started it that it did not run.
+TEST_F(DemarrageTest, SecondeCopieRefuseeFinitEnEchec) {
+    const bool defini = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Gardes()));
+    TentativeGarde premiere = TenterGardeInstance(NomGardeInstance, Gardes());
+    ASSERT_EQ(premiere.etat, EtatGarde::Prise) << premiere.erreur.toStdString();
+    QString vu;
+    QuandModal([&vu](QWidget* w) {
+        if (auto* boite = qobject_cast<QMessageBox*>(w)) vu = boite->text();
+        w->close();
+    });
+    EXPECT_EQ(ExecuterZelNum31(*qApp), 1);
+    EXPECT_EQ(vu, MessageDejaEnCours);
+    if (defini) {
+        qputenv("XDG_RUNTIME_DIR", avant);
+    } else {
+        qunsetenv("XDG_RUNTIME_DIR");
     }
 }
 

@@ -36,7 +36,9 @@ class CopieSauvegarde : public ::testing::Test {
         QDir().mkpath(destination);
     }
     QStringList Fichiers(const QString& dossier) const {
-        return QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(dossier).entryList(
+            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::Name);
     }
 
     QTemporaryDir tmp;
@@ -57,15 +59,16 @@ TEST_F(CopieSauvegarde, PersonnesEtPreferencesRemplacentSansDoubler) {
     int avantErreur = 0;
     const ResultatCopie r =
         CopierFichiersPersonnes(ctx, source, destination, [&] { ++avantErreur; });
-    EXPECT_EQ(r.copies, 3);
+    EXPECT_EQ(r.copies, 4);
     EXPECT_FALSE(r.erreur);
+    EXPECT_TRUE(r.nonCopies.isEmpty());
     EXPECT_EQ(avantErreur, 0);
     EXPECT_TRUE(dialogues.affiches.empty());
-    // The old backup of "a.num" under another case is replaced, not doubled; the snapshot,
-    // hidden files and the other files stay behind.
-    EXPECT_EQ(Fichiers(destination), (QStringList{u"A.num"_qs, u"B.NUM"_qs, u"Perso1.Dat"_qs}));
+    // The old backup of "a.num" under another case is replaced, not doubled; a person file
+    // with a hidden name is a person too; the snapshot and the other files stay behind.
+    EXPECT_EQ(Fichiers(destination),
+              (QStringList{u".cache.num"_qs, u"A.num"_qs, u"B.NUM"_qs, u"Perso1.Dat"_qs}));
     EXPECT_EQ(Lire(destination + u"A.num"_qs), "nouveau a");
-    EXPECT_FALSE(QFileInfo::exists(destination + u".cache.num"_qs));
     EXPECT_EQ(QFileInfo(destination + u"B.NUM"_qs).lastModified(),
               QFileInfo(source + u"B.NUM"_qs).lastModified());
 }

@@ -138,7 +138,10 @@ TEST(NomFichierPersonne, NomsParDefaut) {
          u"Un Nom De Famille Tres Tres LoL.num"_qs},
         // A name is never a path.
         {Nommee({u"AC/DC"_qs, u"Bon"_qs}), 1, u"Ac-dcB.num"_qs},
-        {Nommee({u"../../etc"_qs}, SaisieMorale), 1, u"..-..-etc.num"_qs},
+        // Nor a hidden file, which the user would not see.
+        {Nommee({u"../../etc"_qs}, SaisieMorale), 1, u"-..-etc.num"_qs},
+        {Nommee({u".hidden"_qs, u"Jean"_qs}), 1, u"hiddenJ.num"_qs},
+        {Nommee({u". .."_qs}, SaisieMorale), 1, u"Sans_Nom.num"_qs},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(NomFichierPersonne(c.personne, c.n, u".num"_qs), c.attendu)

@@ -323,6 +323,23 @@ TEST_F(DossiersTest, FichiersTemporairesSupprimesALaFin) {
     SupprimerFichiersTemporaires(dossiers, dialogues);
     EXPECT_TRUE(QFileInfo::exists(base + u"courant/x.tmp"_qs));
 
+    // The local folder could not be made (a cache folder under /proc): the program's folder,
+    // which the user may have named on the command line, stands in for it, and the user's own
+    // work files there are left alone.
+    const QString nomme = base + u"nomme/"_qs;
+    Ecrire(nomme + u"rapport.tmp"_qs);
+    Dossiers repli;
+    DossierDuProgramme(repli, {nomme}, base + u"programme"_qs);
+    ASSERT_EQ(repli.DossierProgramme, nomme);
+    const auto source = [&](int numero) -> QString {
+        return numero == DossierDonneesLocales ? u"/proc/x/"_qs : base + u"autre/"_qs;
+    };
+    ASSERT_EQ(PreparerDossiers(repli, dialogues, QString(), {}, Actuelle, Creer, source),
+              SuiteProgramme::Continuer);
+    ASSERT_EQ(repli.DossierLocal, nomme);
+    SupprimerFichiersTemporaires(repli, dialogues);
+    EXPECT_TRUE(QFileInfo::exists(nomme + u"rapport.tmp"_qs));
+
     // A local folder that cannot be listed is reported.
     Ecrire(base + u"pas-un-dossier"_qs);
     dossiers.DossierLocal = base + u"pas-un-dossier/"_qs;

@@ -384,7 +384,8 @@ QString ConstruireFichierTextes(const QString& dossierSource, const QString& fic
                                    ? LignesFichierTextes(sections, erreurs)
                                    : LignesDefinitions(sections, erreurs);
     if (!erreurs.isEmpty()) return erreurs.join(u'\n');
-    const QString echec = EcrireFichierEntier(fichierSortie, OctetsFichierTextes(lignes));
+    const QString echec = EcrireFichierEntier(fichierSortie, OctetsFichierTextes(lignes),
+                                              {.droits = Droits::Ordinaires});
     if (!echec.isEmpty())
         return u"écriture de « "_qs + fichierSortie + u" » impossible : "_qs + echec;
     return {};

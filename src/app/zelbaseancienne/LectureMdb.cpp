@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "services/FichiersOrdinaires.h"
 #include "services/RaisonsSysteme.h"
 
 namespace zel {
@@ -44,11 +45,10 @@ struct Liaison {
 LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& limites) {
     LectureBaseAncienne r;
     const QString base = QFileInfo(chemin).fileName();
-    QFile essai(chemin);
-    errno = 0;
-    if (!essai.open(QIODevice::ReadOnly)) {
-        r.erreur = u"Impossible d'ouvrir la base « "_qs + base + u" » : "_qs +
-                   RaisonOuverture(chemin, false, errno) + u'.';
+    // The library would wait for ever on a pipe, or read a device without end.
+    QFile essai;
+    if (const QString raison = OuvrirEnLecture(essai, chemin); !raison.isEmpty()) {
+        r.erreur = u"Impossible d'ouvrir la base « "_qs + base + u" » : "_qs + raison + u'.';
         return r;
     }
     essai.close();

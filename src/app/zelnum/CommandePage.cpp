@@ -3,13 +3,13 @@
 // the same drawing routines as the main window.
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <array>
 #include <functional>
 #include <limits>
@@ -18,6 +18,7 @@
 
 #include "Commande.h"
 #include "LecturePersonne.h"
+#include "SortiePdf.h"
 #include "pages/CyclesEtAnnees.h"
 #include "pages/EtudeAnnee.h"
 #include "pages/EtudeNaissance.h"
@@ -161,7 +162,7 @@ std::optional<int> PlageDemandee(const QString& genre, const Options& options, P
 }
 
 int EcrireSortie(const QString& sortie, const QByteArray& octets) {
-    const QString raison = EcrireFichierEntier(sortie, octets);
+    const QString raison = EcrireFichierEntier(sortie, octets, SortieDemandee);
     if (!raison.isEmpty()) {
         Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs + raison);
         return 1;
@@ -229,6 +230,11 @@ int Executer(const QStringList& arguments) {
         Echec(u"le dossier de « "_qs + sortie + u" » n'existe pas."_qs);
         return 1;
     }
+    // A pipe or a device named as the output is refused before anything is drawn.
+    if (const QString raison = RaisonPasFichierOrdinaire(sortie); !raison.isEmpty()) {
+        Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs + raison);
+        return 1;
+    }
 
     DialoguesConsole dialogues;
     ParametresPage parametres;
@@ -256,17 +262,16 @@ int Executer(const QStringList& arguments) {
         return EcrireSortie(sortie, octets);
     }
 
-    // The printer writes its file as it goes: it writes into a private folder, and the PDF is
-    // copied to its place only once it is complete.
-    QTemporaryDir dossier;
-    if (!dossier.isValid()) {
-        Echec(u"impossible de créer un dossier temporaire : "_qs + dossier.errorString());
+    // The printer writes its file as it goes: it writes into an unnamed file beside the PDF,
+    // which takes the old one's place only once complete (nothing is left when interrupted).
+    FichierEnCours fichier(sortie, SortieDemandee);
+    if (!fichier.erreur().isEmpty()) {
+        Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs + fichier.erreur());
         return 1;
     }
-    const QString temporaire = dossier.filePath(u"page.pdf"_qs);
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(temporaire);
+    imprimante.setOutputFileName(fichier.chemin());
     imprimante.setPageSize(QPageSize(QPageSize::A4));
     imprimante.setPageOrientation(QPageLayout::Portrait);
     imprimante.setDocName(QFileInfo(sortie).completeBaseName());
@@ -284,17 +289,20 @@ int Executer(const QStringList& arguments) {
         Page page(surface, parametres);
         if (!connu->second.dessiner(page)) return 1;
     }
-    QFile pdf(temporaire);
-    if (!prete || !pdf.open(QIODevice::ReadOnly) || pdf.size() <= 0) {
+    if (!prete) {
         Echec(u"le PDF de la page n'a pas pu être produit."_qs);
         return 1;
     }
-    const QByteArray octets = pdf.readAll();
-    if (pdf.error() != QFileDevice::NoError) {
-        Echec(u"le PDF de la page n'a pas pu être relu : "_qs + pdf.errorString());
+    if (!PdfComplet(fichier.chemin())) {
+        Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs +
+              RaisonPdfIncomplet(QFileInfo(fichier.cible()).absolutePath()));
         return 1;
     }
-    return EcrireSortie(sortie, octets);
+    if (!fichier.Installer()) {
+        Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs + fichier.erreur());
+        return 1;
+    }
+    return 0;
 }
 
 const EnregistrementCommande page({

@@ -171,7 +171,7 @@ int Executer(const QStringList& arguments) {
         donne(u"--verification"_qs));
     const QString paragraphes = QString::number(d.requetesEcrites) + u" paragraphes"_qs;
     if (donne(u"--rtf"_qs)) {
-        const QString raison = EcrireFichierEntier(sortie, OctetsDocument(d.texte));
+        const QString raison = EcrireFichierEntier(sortie, OctetsDocument(d.texte), SortieDemandee);
         if (!raison.isEmpty())
             return Echec(u"impossible d'écrire « "_qs + sortie + u" » : "_qs + raison + u'.');
         Ecrire(sortie + u" : "_qs + paragraphes + u'\n');

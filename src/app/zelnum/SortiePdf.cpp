@@ -1,9 +1,6 @@
 #include "SortiePdf.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,18 +8,17 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <cerrno>
 
 #include "Commande.h"
 #include "interpretation/impression/ImpressionTexte.h"
 #include "services/Dossiers.h"
+#include "services/FichierEntier.h"
 #include "services/RaisonsSysteme.h"
 #include "surface/SurfacePeintre.h"
 
 namespace zel::cli {
-namespace {
 
 // A complete PDF ends with its cross-reference table and "%%EOF"; a file cut short by a full
 // disk does not.
@@ -52,49 +48,23 @@ QString RaisonPdfIncomplet(const QString& dossier) {
     return u"le fichier n'a pas pu être écrit en entier (disque plein ou retiré ?)"_qs;
 }
 
-// The data of the finished file reaches the disk before it takes the old file's place.
-int Synchroniser(const QString& chemin) {
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY);
-    if (fd < 0) return errno;
-    const int r = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return r;
-}
-
-}  // namespace
-
 int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,
                   const OptionsPdf& options, int16_t* nombrePages) {
     const auto echec = [&commande](const QString& message) {
         EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + message + u'\n');
         return 1;
     };
-    // A symbolic link keeps pointing where it did: the file it names is the one replaced.
-    const QFileInfo infoSortie(sortie);
-    const QString cible = infoSortie.isSymLink() && infoSortie.exists()
-                              ? infoSortie.canonicalFilePath()
-                              : infoSortie.absoluteFilePath();
-    const QString dossier = QFileInfo(cible).absolutePath();
-    if (!QFileInfo(dossier).isDir()) {
+    // A symbolic link keeps pointing where it did: the file it names is the one replaced. The
+    // pages go to an unnamed file in the same folder, which takes the old PDF's place in one
+    // step once complete; interrupted, the program leaves nothing behind. A pipe or a device
+    // named as the output is refused before anything is printed.
+    FichierEnCours fichier(sortie, SortieDemandee);
+    if (!fichier.erreur().isEmpty()) {
         return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     RaisonOuverture(cible, true, ENOENT) + u'.');
+                     fichier.erreur() + u'.');
     }
-    if (QFileInfo(cible).isDir()) {
-        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     RaisonSysteme(EISDIR) + u'.');
-    }
-
-    // The pages go to a temporary file in the same folder, so that the final rename stays on
-    // one volume and replaces the old PDF in one step. Creating it first also tells, in our
-    // words, when the folder cannot be written, before the printer would complain in its own.
-    QTemporaryFile temporaire(dossier + u"/."_qs + QFileInfo(cible).fileName() + u".XXXXXX"_qs);
-    errno = 0;
-    if (!temporaire.open()) {
-        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     RaisonOuverture(temporaire.fileTemplate(), true, errno) + u'.');
-    }
-    temporaire.close();
-    const QString nomTemporaire = temporaire.fileName();
+    const QString dossier = QFileInfo(fichier.cible()).absolutePath();
+    const QString nomTemporaire = fichier.chemin();
 
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
@@ -129,27 +99,10 @@ int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const 
         return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
                      RaisonPdfIncomplet(dossier) + u" ; l'ancien fichier est conservé."_qs);
     }
-    if (const int numero = Synchroniser(nomTemporaire); numero != 0) {
+    if (!fichier.Installer()) {
         return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     RaisonSysteme(numero) + u" ; l'ancien fichier est conservé."_qs);
+                     fichier.erreur() + u" ; l'ancien fichier est conservé."_qs);
     }
-    // The new file gets the old one's permissions, or those a new file would have.
-    struct stat ancien {};
-    mode_t droits;
-    if (::stat(QFile::encodeName(cible).constData(), &ancien) == 0) {
-        droits = ancien.st_mode & 07777;
-    } else {
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        droits = 0666 & ~masque;
-    }
-    ::chmod(QFile::encodeName(nomTemporaire).constData(), droits);
-    if (::rename(QFile::encodeName(nomTemporaire).constData(),
-                 QFile::encodeName(cible).constData()) != 0) {
-        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     RaisonSysteme(errno) + u" ; l'ancien fichier est conservé."_qs);
-    }
-    temporaire.setAutoRemove(false);  // it is the PDF now
     if (!avertissement.isEmpty())
         EcrireErreur(u"zelnum "_qs + commande + u" : attention, "_qs + avertissement + u'\n');
     if (nombrePages) *nombrePages = pages;

@@ -16,6 +16,13 @@ struct OptionsPdf {
     bool paysage = false;  // landscape pages
 };
 
+// A complete PDF ends with its cross-reference table and "%%EOF"; a file cut short by a full
+// disk does not.
+bool PdfComplet(const QString& chemin);
+
+// Why a PDF printed into `dossier` came out incomplete: nearly always the disk.
+QString RaisonPdfIncomplet(const QString& dossier);
+
 // Exit status: 0 written (the page count in *nombrePages), 1 with the reason on standard
 // error, each line starting with "zelnum " + commande.
 int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,

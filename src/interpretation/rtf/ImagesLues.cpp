@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 
+#include "services/FichiersOrdinaires.h"
 #include "services/RaisonsSysteme.h"
 
 namespace zel {
@@ -217,9 +218,8 @@ ImageLue LireImage(const QByteArray& donnees, const QByteArray& format, qint64 p
 }
 
 ImageLue LireFichierImage(const QString& chemin, qint64 pixelsMax) {
-    QFile fichier(chemin);
-    errno = 0;
-    if (!fichier.open(QIODevice::ReadOnly)) return {{}, RaisonOuverture(chemin, false, errno)};
+    QFile fichier;
+    if (QString raison = OuvrirEnLecture(fichier, chemin); !raison.isEmpty()) return {{}, raison};
     errno = 0;
     const QByteArray donnees = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError) return {{}, RaisonFichier(fichier, false, errno)};

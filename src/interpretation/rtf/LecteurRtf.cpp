@@ -24,6 +24,7 @@
 #include "interpretation/rtf/MotsControleRtf.h"
 #include "interpretation/rtf/UnitesRtf.h"
 #include "services/Encodage1252.h"
+#include "services/FichiersOrdinaires.h"
 #include "services/RaisonsSysteme.h"
 
 namespace zel {
@@ -1501,23 +1502,16 @@ bool LireRtf(QByteArrayView rtf, QTextDocument& document) {
 }
 
 bool ChargerFichierRtf(const QString& chemin, QTextDocument& document, QString* erreur) {
-    QFile fichier(chemin);
-    errno = 0;
-    QString raison;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        raison = RaisonOuverture(chemin, false, errno);
-    } else {
-        // A device (/dev/zero) would be read without end.
-        raison = RaisonPeripherique(fichier);
-        if (raison.isEmpty()) {
-            errno = 0;
-            const QByteArray contenu = fichier.readAll();
-            if (fichier.error() == QFileDevice::NoError) {
-                LireRtf(contenu, document);
-                return true;
-            }
-            raison = RaisonFichier(fichier, false, errno);
+    QFile fichier;
+    QString raison = OuvrirEnLecture(fichier, chemin);
+    if (raison.isEmpty()) {
+        errno = 0;
+        const QByteArray contenu = fichier.readAll();
+        if (fichier.error() == QFileDevice::NoError) {
+            LireRtf(contenu, document);
+            return true;
         }
+        raison = RaisonFichier(fichier, false, errno);
     }
     if (erreur) *erreur = u"Impossible de lire le fichier « %1 » : %2."_qs.arg(chemin, raison);
     return false;

@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 
 #include "interpretation/texte/Chiffre.h"
 #include "interpretation/texte/Sections.h"
 #include "services/Chemins.h"
 #include "services/Encodage1252.h"
+#include "services/FichierEntier.h"
 #include "services/LignesFichier.h"
 #include "services/RaisonsSysteme.h"
 #include "services/Texte.h"
@@ -141,38 +141,27 @@ bool ChiffrerFichier(const QString& source, const QString& jumeau, Dialogues& di
                      u" » lui-même (le même fichier ou un lien vers lui) : il n'a pas été "
                      u"écrit."_qs);
     }
-    QFile entree(source);
-    errno = 0;
-    if (!entree.open(QIODevice::ReadOnly)) {
-        return echec(lire + RaisonOuverture(source, false, errno) + u'.');
-    }
-    if (const QString raison = RaisonPeripherique(entree); !raison.isEmpty()) {
+    QFile entree;
+    if (const QString raison = OuvrirEnLecture(entree, source); !raison.isEmpty()) {
         return echec(lire + raison + u'.');
     }
-    // QSaveFile gives the new file the permissions of the one it replaces. Unbuffered: a
-    // write that fails in QSaveFile's own buffer, flushed by commit(), goes unnoticed there
-    // (a full disk left an empty twin reported as written); the blocks written here are
-    // large anyway.
-    QSaveFile sortie(jumeau);
+    // The twin replaces the old one only once whole, with the old one's permissions.
+    FichierEnCours enCours(jumeau, SortieDemandee);
+    if (!enCours.erreur().isEmpty()) return echec(ecrire + enCours.erreur() + u'.');
+    QFile sortie(enCours.chemin());
     errno = 0;
+    // Unbuffered: every failed write is seen where it happens; the blocks are large anyway.
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return echec(ecrire + RaisonOuverture(jumeau, true, errno) + u'.');
+        return echec(ecrire + RaisonSysteme(errno) + u'.');
     }
     bool lecture = false;
     const QString raison = EcrireJumeau(
         entree, sortie, hasard,
         [&](const QString& texte) { dialogues.message(texte, kTitre, Icone::Attention); },
         &lecture);
-    if (!raison.isEmpty()) {
-        sortie.cancelWriting();
-        return echec((lecture ? lire : ecrire) + raison + u'.');
-    }
-    errno = 0;
-    if (!sortie.commit()) {
-        const int numero = errno;
-        return echec(ecrire +
-                     (numero != 0 ? RaisonSysteme(numero) : RaisonFichier(sortie, true, 0)) + u'.');
-    }
+    if (!raison.isEmpty()) return echec((lecture ? lire : ecrire) + raison + u'.');
+    sortie.close();
+    if (!enCours.Installer()) return echec(ecrire + enCours.erreur() + u'.');
     return true;
 }
 

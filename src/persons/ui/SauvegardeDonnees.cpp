@@ -39,6 +39,9 @@ void CopierDonnees(Contexte& ctx, ModeSauvegarde mode, QWidget* parent) {
     if (!r.erreur) {
         ctx.dialogues.message(MessageFichiersCopies(r.copies), QString(), Icone::Information);
     }
+    if (!r.nonCopies.isEmpty()) {
+        ctx.dialogues.message(MessageFichiersNonCopies(r.nonCopies), QString(), Icone::Attention);
+    }
 }
 
 }  // namespace
