@@ -232,6 +232,18 @@ TEST_F(DemarrageTest, VerifierInstanceSansFichierDeGardeContinueEnLeDisant) {
     EXPECT_EQ(finsProgramme, 0);
 }
 
+// A link planted in place of the data lock is never followed: the file it names is neither
+// created nor locked, and the start stops saying why.
+TEST_F(DemarrageTest, VerrouDesDonneesPlanteNonSuivi) {
+    const QString cible = maison.path() + u"/cible"_qs;
+    ASSERT_TRUE(QFile::link(cible, ctx.dossiers.DossierLocal + NomFichierVerrou));
+    EXPECT_FALSE(VerrouillerDonnees(ctx));
+    EXPECT_FALSE(QFileInfo::exists(cible));
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_TRUE(dialogues.messages()[0].startsWith(MessageDonneesVerrouillees));
+    EXPECT_TRUE(dialogues.messages()[0].contains(u"un lien symbolique"_qs));
+}
+
 TEST_F(DemarrageTest, VerrouDesDonneesTenuJusquALaFin) {
     const QString chemin = ctx.dossiers.DossierLocal + NomFichierVerrou;
     // The copy that holds the lock is at work in the local folder: the refused one ends
