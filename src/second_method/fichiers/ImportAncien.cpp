@@ -77,13 +77,21 @@ std::optional<Person> PersonneImportee(const FicheAncienne& fiche, QDate aujourd
 
 BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate aujourdhui,
                                  const std::function<bool(int, int)>& avancer) {
-    BilanImport bilan;
     const QString chemin = CheminBaseAncienne(dossier);
     if (chemin.isEmpty()) {
+        BilanImport bilan;
         bilan.erreur = u"Le fichier « "_qs + QString::fromUtf16(NomBaseAncienne) +
                        u" » est introuvable dans le dossier « "_qs + dossier + u" »."_qs;
         return bilan;
     }
+    return ImporterFichierBaseAncienne(ctx, chemin, aujourdhui, avancer);
+}
+
+BilanImport ImporterFichierBaseAncienne(
+    Contexte& ctx, const QString& chemin, QDate aujourdhui,
+    const std::function<bool(int, int)>& avancer,
+    const std::function<void(const Person&, bool)>& apresPersonne) {
+    BilanImport bilan;
     OptionsLecteurBase options;
     if (avancer) options.continuer = [&avancer] { return avancer(0, 0); };
     ExecutionLecteurBase execution = LireBaseAncienne(chemin, options);
@@ -118,7 +126,9 @@ BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate au
             }
             continue;
         }
-        if (EnregistrerPersonne(ctx, *p, ModeEnregistrement::NomParDefaut)) ++bilan.enregistrees;
+        const bool enregistree = EnregistrerPersonne(ctx, *p, ModeEnregistrement::NomParDefaut);
+        if (enregistree) ++bilan.enregistrees;
+        if (apresPersonne) apresPersonne(*p, enregistree);
     }
     ctx.EtudeDemandee = etude;
     if (avancer && !bilan.abandonne) avancer(bilan.lues, bilan.lues);

@@ -44,6 +44,13 @@ struct BilanImport {
 BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate aujourdhui,
                                  const std::function<bool(int fait, int total)>& avancer = {});
 
+// The same for the base file `chemin` itself. `apresPersonne`, when given, is told of each
+// person once the save has been tried: whether its file was written.
+BilanImport ImporterFichierBaseAncienne(
+    Contexte& ctx, const QString& chemin, QDate aujourdhui,
+    const std::function<bool(int fait, int total)>& avancer = {},
+    const std::function<void(const Person& personne, bool enregistree)>& apresPersonne = {});
+
 // What the user is told once the import has run.
 QString MessageBilanImport(const BilanImport& bilan);
 

@@ -473,6 +473,15 @@ int EpaisseurTrait(int resolution) {
     return 6;
 }
 
+bool AnneeGraphiquePermise(const CorCharte& charte, qint64 annee) {
+    return annee >= charte.y && annee - charte.y <= AnneesGraphiqueMax;
+}
+
+QString MessageAnneeGraphique(qint64 anneeNaissance) {
+    return u"L'année doit être comprise entre "_qs + QString::number(anneeNaissance) + u" et "_qs +
+           QString::number(anneeNaissance + AnneesGraphiqueMax);
+}
+
 double XCycleGraphique(int moisDebut) {
     if (moisDebut == 12) return 18.4;
     return (6.0 * moisDebut + 5) / 4;
