@@ -308,6 +308,40 @@ TEST_F(ImpressionCorTest, CharteCompleteEnUnDocument) {
     EXPECT_NEAR(x(complete), 1.8, 1e-9);
 }
 
+// The heading of the names stands above the frame's top line, on the page printed alone and on
+// the complete chart's first page, where the frame starts higher. Lines as high as 14-point
+// type: the heading at its place of 2.6 cm would reach below 3 cm.
+TEST_F(ImpressionCorTest, LeCadreNeCoupePasLeTitreDesNoms) {
+    Ouvrir();
+    ASSERT_TRUE(fenetre.Calculer());
+    const double hauteurLigne = 0.564 * TwipsParCm;
+    for (const bool complete : {false, true}) {
+        SurfaceEnregistree s({}, 100, hauteurLigne);
+        if (complete) {
+            PagesCharteComplete(s, fenetre.Charte(), {u"x"_qs, 2026});
+        } else {
+            PageCaracteristiques(s, fenetre.Charte(), {u"x"_qs, 2026});
+        }
+        const ElementDessine* titre = s.Trouver(u"VOS NOM ET PRENOM USUEL"_qs);
+        ASSERT_NE(titre, nullptr);
+        const double hautCadre = (complete ? 3.0 : 3.2) * TwipsParCm;
+        bool ligneDuCadre = false;
+        for (const ElementDessine* t : s.DuGenre(ElementDessine::Trait)) {
+            if (t->page == 1 && t->y1 == t->y2 && std::abs(t->y1 - hautCadre) < 1e-6)
+                ligneDuCadre = true;
+        }
+        EXPECT_TRUE(ligneDuCadre) << complete;
+        EXPECT_LT(titre->y1 + hauteurLigne, hautCadre) << complete;
+        // And below the chart's title.
+        const ElementDessine* charte = nullptr;
+        for (const ElementDessine& e : s.elements) {
+            if (e.texte.startsWith(u"Charte Numérologique de :"_qs)) charte = &e;
+        }
+        ASSERT_NE(charte, nullptr);
+        EXPECT_GT(titre->y1, charte->y1 + hauteurLigne) << complete;
+    }
+}
+
 TEST_F(ImpressionCorTest, AnnulerNImprimeRienEtGardeLaCharte) {
     Ouvrir();
     fenetre.Calculer();
@@ -381,6 +415,31 @@ TEST_F(ImpressionCorTest, FeuillesImpriméesCommeALEcran) {
     EXPECT_FALSE(pages[0].contains(u"Calculer"_qs));
 }
 
+// While the input window is printed without its three buttons, the layout may run (the print
+// dialog lets events through): the study-date button between them stays where it stands.
+TEST_F(ImpressionCorTest, LaSaisieImprimeeGardeSesControlesEnPlace) {
+    Ouvrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* date = Controle<QPushButton>(&fenetre, u"CmdDateEtude"_qs);
+    auto* calcul = Controle<QPushButton>(&fenetre, u"Calcul"_qs);
+    const QRect avant = date->geometry();
+    QRect pendant;
+    bool cache = false;
+    fenetre.branchements.imprimerFeuille = [&](QWidget&, const QString&) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        pendant = date->geometry();
+        cache = !calcul->isVisible();
+    };
+    QTest::mouseClick(Controle<QPushButton>(&fenetre, u"BoutonImpressionIdentité"_qs),
+                      Qt::LeftButton);
+    EXPECT_TRUE(cache);
+    EXPECT_EQ(pendant, avant);
+    EXPECT_TRUE(calcul->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(date->geometry(), avant);
+}
+
 TEST_F(ImpressionCorTest, FeuilleALEchelleDuCadre) {
     // A window 1000 pixels wide, its controls from its top left corner: a label, a button whose
     // caption must be split, a line and a list of 100 items scrolled down to item 30.
@@ -440,6 +499,29 @@ TEST_F(ImpressionCorTest, FeuilleALEchelleDuCadre) {
     EXPECT_DOUBLE_EQ(cadre->y1, c.bordHaut);
     EXPECT_DOUBLE_EQ(cadre->x2, c.bordDroit);
     EXPECT_EQ(cadre->epaisseur, 18);
+}
+
+// A list as wide as the window (the excursion table, the personal days): its outline, a little
+// wider than the list, stops inside the page frame.
+TEST_F(ImpressionCorTest, LeContourDesListesResteDansLeCadre) {
+    QWidget w;
+    w.setFixedSize(800, 500);
+    auto* liste = new QListWidget(&w);
+    liste->setGeometry(0, 0, 800, 400);
+    for (int i = 0; i < 10; ++i) liste->addItem(u"ligne "_qs + QString::number(i));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    SurfaceEnregistree s;
+    Impression impression(s);
+    DessinerFeuille(impression, w, u"Titre"_qs);
+    const auto rectangles = s.DuGenre(ElementDessine::Rectangle);
+    ASSERT_GE(rectangles.size(), 2u);
+    const ElementDessine* cadre = rectangles.back();
+    for (size_t i = 0; i + 1 < rectangles.size(); ++i) {
+        EXPECT_LT(rectangles[i]->x2, cadre->x2) << i;
+        EXPECT_GE(rectangles[i]->x1, cadre->x1) << i;
+    }
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ class PageCm {
     PageSurface& s;
 };
 
+// The least room (cm) between a line of text and a rule drawn under it.
+constexpr double EcartSousTexte = 0.05;
+
 QString N(qint64 n) {
     return QString::number(n);
 }
@@ -499,8 +502,10 @@ void PageCaracteristiques(PageSurface& s, const CorCharte& c, const EnTeteCor& e
     p.Trait(0.5, hautCadre, 20, hautCadre);
     p.Trait(0.5, 27, 20, 27);
 
+    // The heading stands above the frame's top line, which the complete chart raises.
     p.Police(14, true);
-    p.Texte(0.8, 2.6, u"VOS NOM ET PRENOM USUEL"_qs);
+    const QString nomEtPrenom = u"VOS NOM ET PRENOM USUEL"_qs;
+    p.Texte(0.8, std::min(2.6, hautCadre - EcartSousTexte - p.Hauteur(nomEtPrenom)), nomEtPrenom);
     BlocNom(p, c.nom(NomPU), true);
     BlocNom(p, c.nom(NomN), false);
     p.Trait(0.5, 5.8, 20, 5.8);

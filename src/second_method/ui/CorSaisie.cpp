@@ -874,12 +874,24 @@ void CorSaisie::VersPremiereMethode() {
 }
 
 void CorSaisie::ImprimerIdentite() {
+    // The hidden buttons keep their room in the layout: the print dialog lets the layout run,
+    // and the other controls must stay where the window shows them.
     const QList<QPushButton*> boutons = {boutonImpression_, boutonEnregistrement_, calcul_};
-    for (QPushButton* b : boutons) b->hide();
+    QList<QSizePolicy> politiques;
+    for (QPushButton* b : boutons) {
+        politiques.append(b->sizePolicy());
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+        b->hide();
+    }
     if (branchements.imprimerFeuille) {
         branchements.imprimerFeuille(*this, windowTitle().section(u'#', 0, 0).trimmed());
     }
-    for (QPushButton* b : boutons) b->show();
+    for (qsizetype i = 0; i < boutons.size(); ++i) {
+        boutons[i]->show();
+        boutons[i]->setSizePolicy(politiques[i]);
+    }
 }
 
 void CorSaisie::ChangerTeinte() {
