@@ -556,8 +556,10 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
                             ancienne.filePath(u"Coordonnées.mdb"_qs)));
     Ouvrir();
     ctx.Personnes[0].definirNom(0, u"GARDÉ"_qs);
-    // The two DUPONT JEAN rows give one file name: the second asks, "Annuler" skips it.
-    dialogues.reponses = {Reponse::Annuler};
+    // The two DUPONT JEAN rows give one file name: the second asks, "Non" and a cancelled
+    // Save dialog skip it.
+    dialogues.reponses = {Reponse::Non};
+    dialogues.fichiers = {std::nullopt};
     QString titre;
     QuandModal([&](QWidget* w) {
         titre = w->windowTitle();
@@ -566,12 +568,12 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     });
     Declencher(u"menRestaurerOld"_qs);
     EXPECT_EQ(titre, u"Restauration des Données .mdb ancienne version"_qs);
-    ASSERT_EQ(dialogues.affiches.size(), 2u);
+    ASSERT_EQ(dialogues.affiches.size(), 3u);
     EXPECT_EQ(dialogues.affiches[0].genre, u"question"_qs);
-    EXPECT_TRUE(dialogues.affiches[1].texte.startsWith(
+    EXPECT_TRUE(dialogues.affiches[2].texte.startsWith(
         u"5 personnes transférées sur 8 fiches de l'ancienne version."_qs))
-        << dialogues.affiches[1].texte.toStdString();
-    EXPECT_EQ(dialogues.affiches[1].titre, u"Restauration des Données .mdb ancienne version"_qs);
+        << dialogues.affiches[2].texte.toStdString();
+    EXPECT_EQ(dialogues.affiches[2].titre, u"Restauration des Données .mdb ancienne version"_qs);
     QStringList ecrits = QDir(ctx.dossiers.DossierDonnees).entryList({u"*.num"_qs}, QDir::Files);
     ecrits.removeAll(NomFichierDernier);  // the snapshot of the preferences
     EXPECT_EQ(ecrits.size(), 5) << ecrits.join(u' ').toStdString();
@@ -581,6 +583,20 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     EXPECT_EQ(martin.TypeSaisie, 3);
     EXPECT_EQ(martin.AnneePrevision, 2026);
     EXPECT_EQ(ctx.Personnes[0].nom(0), u"GARDÉ"_qs);  // the chart is left alone
+
+    // Again over the same files: "Annuler" in the first question stops the run, and the
+    // summary counts the persons it left.
+    dialogues.affiches.clear();
+    dialogues.reponses = {Reponse::Annuler};
+    QuandModal([&](QWidget* w) {
+        Controle<QLineEdit>(w, u"txtPath"_qs)->setText(ancienne.path());
+        QTest::mouseClick(Controle<QPushButton>(w, u"cmdOK"_qs), Qt::LeftButton);
+    });
+    Declencher(u"menRestaurerOld"_qs);
+    ASSERT_EQ(dialogues.affiches.size(), 2u);
+    EXPECT_TRUE(dialogues.affiches[1].texte.contains(
+        u"Transfert interrompu à votre demande\u00a0: 6 personnes n'ont pas été transférées."_qs))
+        << dialogues.affiches[1].texte.toStdString();
 
     // A base without its table: the reason, and nothing written.
     QFile::remove(ancienne.filePath(u"Coordonnées.mdb"_qs));
@@ -593,7 +609,7 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     });
     Declencher(u"menRestaurerOld"_qs);
     ASSERT_EQ(dialogues.affiches.size(), 1u);
-    EXPECT_TRUE(dialogues.affiches[0].texte.startsWith(u"La table « Coordonnées » est absente"_qs))
+    EXPECT_TRUE(dialogues.affiches[0].texte.startsWith(u"La table « Coordonnées » est absente"_qs))
         << dialogues.affiches[0].texte.toStdString();
 
     // Cancelling the folder dialog imports nothing and says nothing.

@@ -352,7 +352,7 @@ TEST(ZelnumSecondeMethode, ImportDesBasesDeLAncienneVersion) {
     };
     const Cas cas[] = {
         {{Bases + u"/sans-table.mdb"_qs, dossier.path()}, 1, u"est absente de la base"_qs},
-        {{Bases + u"/sans-colonne.mdb"_qs, dossier.path()}, 1, u"« Année de naissance »"_qs},
+        {{Bases + u"/sans-colonne.mdb"_qs, dossier.path()}, 1, u"« Année de naissance »"_qs},
         {{Bases + u"/catalogue-endommage.mdb"_qs, dossier.path()}, 1, u"illisible"_qs},
         {{Bases + u"/absente.mdb"_qs, dossier.path()}, 1, u"n'existe pas"_qs},
         {{Bases + u"/nombres.mdb"_qs, dossier.filePath(u"absent"_qs)}, 1, u"n'existe pas"_qs},

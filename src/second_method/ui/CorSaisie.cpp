@@ -37,6 +37,7 @@
 #include "services/Chemins.h"
 #include "services/Texte.h"
 #include "services/ui/APropos.h"
+#include "services/ui/EcartDevantDialogues.h"
 #include "services/ui/FrmEsc.h"
 #include "services/ui/FrmShape.h"
 #include "services/ui/Notice.h"
@@ -842,6 +843,9 @@ void CorSaisie::ImporterAncienneVersion() {
     FrmEsc annulation(ctx.AbandonDemande, this);
     BilanImport bilan;
     {
+        // A replacement question and the "Enregistrer Sous.." dialog come up during the run:
+        // the two windows, which stay on top, make way for them.
+        const EcartDevantDialogues ecart{&progression, &annulation};
         SablierActif sablier(ctx.compteurSablier);
         progression.show();
         annulation.show();
