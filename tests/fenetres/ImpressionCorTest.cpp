@@ -342,6 +342,85 @@ TEST_F(ImpressionCorTest, LeCadreNeCoupePasLeTitreDesNoms) {
     }
 }
 
+// The single characters printed in a part of page 1 (cm), top to bottom, left to right.
+std::vector<const ElementDessine*> Caracteres(const SurfaceEnregistree& s, double x1, double x2,
+                                              double y1, double y2) {
+    std::vector<const ElementDessine*> r;
+    for (const ElementDessine& e : s.elements) {
+        const double x = e.x1 / TwipsParCm, y = e.y1 / TwipsParCm;
+        if (e.genre == ElementDessine::Texte && e.page == 1 && e.texte.size() == 1 &&
+            e.texte != u" "_qs && x >= x1 && x < x2 && y >= y1 && y < y2)
+            r.push_back(&e);
+    }
+    std::stable_sort(r.begin(), r.end(), [](const ElementDessine* a, const ElementDessine* b) {
+        return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1;
+    });
+    return r;
+}
+
+// The letters of long names on the general characteristics: every one printed, none over its
+// neighbour, each digit under its letter, all before the reduced total; a short name keeps
+// one row in 11 points.
+TEST_F(ImpressionCorTest, NomsLongsEnEntierChaqueChiffreSousSaLettre) {
+    const QString longs[] = {u"DE LA ROCHEFOUCAULD-MONTMORENCY-LAVAL"_qs,
+                             u"DE LA ROCHEFOUCAULD-MONTMORENCY-LAVAL-SAINTE-CROIX"_qs,
+                             QString(50, u'B'), u"DUPONT"_qs};
+    for (const QString& nom : longs) {
+        const CorCharte c = Charte(nom, u"MARIE-ANTOINETTE"_qs, u"2"_qs, u"11"_qs, u"1755"_qs);
+        ASSERT_TRUE(c.reussi());
+        // Characters half as wide as the recording surface's usual ones: about those of the
+        // smallest type the letters may take.
+        SurfaceEnregistree s({}, 50, 200);
+        PageCaracteristiques(s, c, {u"x"_qs, 2026});
+        const double largeur = 50 / TwipsParCm;
+        struct Bande {
+            const CorResultatNom& r;
+            bool voyelles;
+            double x1, x2, y1, y2;
+        };
+        const Bande bandes[] = {
+            {c.nom(NomN), true, 10.7, 18.9, 3.3, 4.15},
+            {c.nom(NomN), false, 10.7, 18.9, 4.8, 5.75},
+            {c.nom(NomPU), true, 0.8, 9.7, 3.3, 4.15},
+            {c.nom(NomPU), false, 0.8, 9.7, 4.8, 5.75},
+        };
+        for (const Bande& b : bandes) {
+            const QString lettres = b.voyelles ? b.r.voyelles : b.r.consonnes;
+            const QString chiffres = b.voyelles ? b.r.chiffresVoyelles : b.r.chiffresConsonnes;
+            QString lues, chiffresLus;
+            std::vector<const ElementDessine*> l, d;
+            for (const ElementDessine* e : Caracteres(s, b.x1, b.x2, b.y1, b.y2)) {
+                // The digits stand below the letters of their row, in a smaller type.
+                const bool chiffre = e->texte[0].isDigit() && !lettres.contains(e->texte);
+                (chiffre ? d : l).push_back(e);
+            }
+            for (const ElementDessine* e : l) lues += e->texte;
+            for (const ElementDessine* e : d) chiffresLus += e->texte;
+            // Hyphens have no digit under them.
+            std::erase_if(l, [](const ElementDessine* e) { return !e->texte[0].isLetter(); });
+            const std::string quoi =
+                (nom + (b.voyelles ? u" voyelles"_qs : u" consonnes"_qs)).toStdString();
+            // Blanks are cells too: compare without them.
+            EXPECT_EQ(lues, QString(lettres).remove(u' ')) << quoi;
+            EXPECT_EQ(chiffresLus, QString(chiffres).remove(u' ')) << quoi;
+            ASSERT_EQ(l.size(), d.size()) << quoi;
+            for (size_t i = 0; i < l.size(); ++i) {
+                EXPECT_NEAR(l[i]->x1, d[i]->x1, 1e-6) << quoi << i;
+                EXPECT_GT(d[i]->y1, l[i]->y1) << quoi << i;
+                if (i > 0 && l[i]->y1 == l[i - 1]->y1) {
+                    EXPECT_GE((l[i]->x1 - l[i - 1]->x1) / TwipsParCm, largeur - 1e-9) << quoi << i;
+                }
+                EXPECT_LE(l[i]->x1 / TwipsParCm + largeur, b.x2) << quoi << i;
+            }
+            if (nom == u"DUPONT"_qs && b.r.nom == nom) {
+                ASSERT_FALSE(l.empty());
+                EXPECT_EQ(l.front()->taille, 11) << quoi;
+                EXPECT_EQ(l.front()->y1, l.back()->y1) << quoi;  // one row
+            }
+        }
+    }
+}
+
 TEST_F(ImpressionCorTest, AnnulerNImprimeRienEtGardeLaCharte) {
     Ouvrir();
     fenetre.Calculer();

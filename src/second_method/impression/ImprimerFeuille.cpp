@@ -16,6 +16,7 @@
 
 #include "interpretation/impression/ImpressionTexte.h"
 #include "second_method/impression/PagesCor.h"
+#include "services/ui/TexteAjuste.h"
 
 namespace zel {
 
@@ -204,6 +205,12 @@ class DessinFeuille {
             texte = QTextDocumentFragment::fromHtml(texte).toPlainText();
         }
         if (l.buddy() != nullptr) texte = SansMnemonique(texte);
+        // A long text drawn smaller, or on two lines, is printed as the screen shows it.
+        if (const auto* ajustee = dynamic_cast<const EtiquetteAjustee*>(&l)) {
+            const RenduAjuste rendu = ajustee->Rendu();
+            s.FontSize = std::max(1.0, rendu.police.pointSizeF() * k);
+            texte = rendu.lignes.join(u'\n');
+        }
         Texte(r, texte, l.alignment(), l.wordWrap());
     }
 

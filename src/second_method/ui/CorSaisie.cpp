@@ -42,6 +42,7 @@
 #include "services/ui/FrmShape.h"
 #include "services/ui/Notice.h"
 #include "services/ui/Sablier.h"
+#include "services/ui/TexteAjuste.h"
 
 #ifndef ZEL_VERSION
 #define ZEL_VERSION "0.0.0"
@@ -90,7 +91,8 @@ std::optional<qint64> ValeurBoite(const QString& texte) {
 
 // A result cell: sunken, white, as wide as its text asks.
 QLabel* Cellule(const QString& nom, int largeurCaracteres) {
-    auto* l = new QLabel;
+    // The letters of a long name are drawn smaller rather than cut.
+    auto* l = new EtiquetteAjustee;
     l->setObjectName(nom);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAutoFillBackground(true);
@@ -251,10 +253,15 @@ void CorSaisie::Construire() {
         auto* lib = Etiquette(u"Etiq"_qs + SuffixesLignes[k], LegendesNoms[k], true);
         lib->setMargin(2);
         grille->addWidget(lib, i + 1, 0);
-        auto* boite = new QLineEdit;
+        QLineEdit* boite = new BoiteAjustee;
         boite->setObjectName(NomsBoites[k]);
         boite->setMaxLength(LongueurNom);
-        boite->setMinimumWidth(boite->fontMetrics().horizontalAdvance(QString(18, u'M')));
+        // Wide enough for the 50 characters of a name in the smallest type it takes.
+        QFont petite = boite->font();
+        petite.setPointSizeF(TailleMinUneLigne);
+        boite->setMinimumWidth(
+            std::max(boite->fontMetrics().horizontalAdvance(QString(18, u'M')),
+                     QFontMetrics(petite).horizontalAdvance(QString(LongueurNom, u'N')) + 16));
         boite->installEventFilter(this);
         lib->setBuddy(boite);
         saisieNoms_[k] = boite;
@@ -728,7 +735,12 @@ QString CorSaisie::ReporterSaisie() {
 void CorSaisie::ChartePrecedente() {
     const Person p = ctx.Personnes[0];
     EffacerResultats(true);
-    for (int i = 0; i < NombreNomsCor; ++i) saisieNoms_[static_cast<size_t>(i)]->setText(p.nom(i));
+    // Each name shown from its first letter, whatever box had the focus.
+    for (int i = 0; i < NombreNomsCor; ++i) {
+        QLineEdit* boite = saisieNoms_[static_cast<size_t>(i)];
+        boite->setText(p.nom(i));
+        boite->setCursorPosition(0);
+    }
     saisieJour_->setText(QString::number(p.JourNaissance));
     saisieMois_->setText(QString::number(p.MoisNaissance));
     saisieAnnee_->setText(QString::number(p.AnneeNaissance));
