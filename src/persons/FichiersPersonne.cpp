@@ -218,7 +218,8 @@ bool ChargerPersonne1(Contexte& ctx) {
     return true;
 }
 
-bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mode) {
+bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mode, bool* annulee) {
+    if (annulee) *annulee = false;
     // A name the file cannot hold would come back changed: refuse before asking anything.
     const QString refus = RaisonNonEnregistrable(personne);
     if (!refus.isEmpty()) {
@@ -250,6 +251,7 @@ bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mod
                 nom = NomFichierPersonne(personne, 99, u".num"_qs);
                 mode = ModeEnregistrement::DemanderNom;
             } else {
+                if (annulee) *annulee = true;
                 return false;
             }
         }

@@ -43,8 +43,10 @@ enum class ModeEnregistrement {
 // Saves a person. The default name goes into the remembered folder, or the data folder when
 // that one is gone; without either the name is asked for. A failed write is shown and
 // leaves the file as it was. True only when the whole record was written (a failure of the
-// preferences written afterwards is shown, and does not undo the save).
-bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mode);
+// preferences written afterwards is shown, and does not undo the save). `annulee`, when given,
+// tells whether the question about replacing a file was answered "Annuler".
+bool EnregistrerPersonne(Contexte& ctx, Person& personne, ModeEnregistrement mode,
+                         bool* annulee = nullptr);
 
 // The preferences file of the data folder, and its reading and writing.
 QString CheminPreferences(const Dossiers& dossiers);

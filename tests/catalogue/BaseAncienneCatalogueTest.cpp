@@ -41,8 +41,8 @@ struct CasBase {
 };
 
 const QString Illisible =
-    u"Le fichier « Coordonnées.mdb » n'est pas une base de données Access lisible."_qs;
-const QString CatalogueIllisible = u"Le catalogue de la base « Coordonnées.mdb » est illisible."_qs;
+    u"Le fichier « Coordonnées.mdb » n'est pas une base de données Access lisible."_qs;
+const QString CatalogueIllisible = u"Le catalogue de la base « Coordonnées.mdb » est illisible."_qs;
 
 const CasBase CasBases[] = {
     {"FichierVide", [](const QString& c) { Ecrire(c, {}); }, false, CatalogueIllisible},
@@ -51,7 +51,7 @@ const CasBase CasBases[] = {
     {"TronqueAuMilieuDUnePage", [](const QString& c) { Ecrire(c, Nombres().left(10000)); }, false,
      CatalogueIllisible},
     {"TronqueAMoitie", [](const QString& c) { Ecrire(c, Nombres().left(57344)); }, false,
-     u"La table « Coordonnées » est absente de la base « Coordonnées.mdb »."_qs},
+     u"La table « Coordonnées » est absente de la base « Coordonnées.mdb »."_qs},
     {"Enorme50MoDeBruit", [](const QString& c) { EcrireEnorme(c, 50 * Mo); }, false, Illisible},
     {"BruitBinaire", [](const QString& c) { Ecrire(c, Bruit(114688)); }, false, Illisible},
     {"ExportTexteEnUtf16",
@@ -63,10 +63,10 @@ const CasBase CasBases[] = {
     {"PagesAbimees2", [](const QString& c) { Ecrire(c, Abimee(2, 3000)); }},
     {"PagesAbimees3", [](const QString& c) { Ecrire(c, Abimee(3, 30000)); }},
     {"SansDroitDeLecture", [](const QString& c) { Ecrire(c, Nombres()); }, true,
-     u"Impossible d'ouvrir la base « Coordonnées.mdb » : l'accès est refusé (fichier ou dossier "
+     u"Impossible d'ouvrir la base « Coordonnées.mdb » : l'accès est refusé (fichier ou dossier "
      u"protégé)."_qs},
     {"DossierAuMemeNom", [](const QString& c) { QDir().mkpath(c); }, false,
-     u"Impossible d'ouvrir la base « Coordonnées.mdb » : un dossier porte ce nom."_qs},
+     u"Impossible d'ouvrir la base « Coordonnées.mdb » : un dossier porte ce nom."_qs},
 };
 
 // The persons' folder, with the preferences and a person file from before.

@@ -11,8 +11,10 @@
 #include "core/Reductions.h"
 #include "persons/FichiersPersonne.h"
 #include "second_method/calcul/CorOutils.h"
+#include "second_method/feuilles/FeuillesCor.h"
 #include "second_method/ui/CorDateEtude.h"
 #include "second_method/ui/CorSaisie.h"
+#include "services/ui/TexteAjuste.h"
 #include "shell/Numero1.h"
 #include "support/BaseFenetres.h"
 
@@ -550,14 +552,76 @@ TEST_F(CorSaisieTest, ChargeeAvecUnFichierDeLaLigneDeCommande) {
     EXPECT_EQ(Texte(u"LabConsNom"_qs), u"DPNT"_qs);
 }
 
+// Names up to the 50 characters a box holds show whole: the vowels and consonants reach their
+// cells entire and are drawn there in smaller type (or on two lines) within the cell's width;
+// the cells of the general characteristics that show them do not grow wider for them; the name
+// opened again with F11 is shown from its first letter, in type small enough for the box.
+TEST_F(CorSaisieTest, NomsLongsMontresEnEntier) {
+    Ouvrir();
+    fenetre.resize(1280, 760);
+    Dupont();
+    ASSERT_TRUE(fenetre.Calculer());
+    Declencher(u"NombresClésPrincipaux"_qs);
+    FenetreFeuille& carac = fenetre.Feuilles().Feuille(FeuilleCor::CaracGene);
+    // The cells that hold the names ask for the same room whatever the name.
+    const QStringList cellulesNoms = {u"EtiqCharte"_qs, u"AffNom"_qs,       u"AffVoyNom"_qs,
+                                      u"AffConsNom"_qs, u"AffValVoyNOM"_qs, u"AffValConsNom"_qs,
+                                      u"AffPrénomU"_qs, u"AffConsPU"_qs};
+    const auto largeurs = [&] {
+        QList<int> l;
+        for (const QString& n : cellulesNoms) l << Controle<QLabel>(&carac, n)->sizeHint().width();
+        return l;
+    };
+    const QList<int> largeursCourtes = largeurs();
+    for (const QString& nom : {u"DE LA ROCHEFOUCAULD-MONTMORENCY-LAVAL"_qs,
+                               u"DE LA ROCHEFOUCAULD-MONTMORENCY-LAVAL-SAINTE-CROIX"_qs}) {
+        Saisir({nom, u"MARIE-ANTOINETTE"_qs}, u"2"_qs, u"11"_qs, u"1755"_qs);
+        ASSERT_TRUE(fenetre.Calculer());
+        QCoreApplication::processEvents();
+        const CorCharte& c = fenetre.Charte();
+        const std::pair<QString, QString> cellules[] = {
+            {u"LabVoyNom"_qs, c.nom(NomN).voyelles},
+            {u"LabConsNom"_qs, c.nom(NomN).consonnes},
+            {u"LabVoyPU"_qs, c.nom(NomPU).voyelles},
+            {u"LabConsPU"_qs, c.nom(NomPU).consonnes},
+        };
+        for (const auto& [cellule, attendu] : cellules) {
+            auto* l = fenetre.findChild<EtiquetteAjustee*>(cellule);
+            ASSERT_NE(l, nullptr) << cellule.toStdString();
+            EXPECT_EQ(l->text(), attendu) << cellule.toStdString();
+            const RenduAjuste r = l->Rendu();
+            EXPECT_EQ(r.lignes.join(QString()), attendu) << cellule.toStdString();
+            const QFontMetrics m(r.police);
+            for (const QString& ligne : r.lignes) {
+                EXPECT_LE(m.horizontalAdvance(ligne), l->contentsRect().width())
+                    << cellule.toStdString() << " " << ligne.toStdString();
+            }
+        }
+        Declencher(u"NombresClésPrincipaux"_qs);
+        EXPECT_EQ(largeurs(), largeursCourtes) << nom.toStdString();
+        EXPECT_LT(carac.sizeHint().width(), 1000) << nom.toStdString();
+        EXPECT_EQ(Controle<QLabel>(&carac, u"AffNom"_qs)->text(), nom);
+
+        Declencher(u"ChartePrecedente"_qs);
+        QCoreApplication::processEvents();
+        QLineEdit* boite = Boite(u"SaisieNom"_qs);
+        EXPECT_EQ(boite->text(), nom);
+        EXPECT_EQ(boite->cursorPosition(), 0);
+        EXPECT_LT(QFontMetrics(boite->font()).horizontalAdvance(nom), boite->width())
+            << boite->font().pointSizeF();
+    }
+}
+
 TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     QTemporaryDir ancienne;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZEL_FIXTURES "/mdb/nombres.mdb"),
                             ancienne.filePath(u"Coordonnées.mdb"_qs)));
     Ouvrir();
     ctx.Personnes[0].definirNom(0, u"GARDÉ"_qs);
-    // The two DUPONT JEAN rows give one file name: the second asks, "Annuler" skips it.
-    dialogues.reponses = {Reponse::Annuler};
+    // The two DUPONT JEAN rows give one file name: the second asks, "Non" and a cancelled
+    // Save dialog skip it.
+    dialogues.reponses = {Reponse::Non};
+    dialogues.fichiers = {std::nullopt};
     QString titre;
     QuandModal([&](QWidget* w) {
         titre = w->windowTitle();
@@ -566,12 +630,12 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     });
     Declencher(u"menRestaurerOld"_qs);
     EXPECT_EQ(titre, u"Restauration des Données .mdb ancienne version"_qs);
-    ASSERT_EQ(dialogues.affiches.size(), 2u);
+    ASSERT_EQ(dialogues.affiches.size(), 3u);
     EXPECT_EQ(dialogues.affiches[0].genre, u"question"_qs);
-    EXPECT_TRUE(dialogues.affiches[1].texte.startsWith(
+    EXPECT_TRUE(dialogues.affiches[2].texte.startsWith(
         u"5 personnes transférées sur 8 fiches de l'ancienne version."_qs))
-        << dialogues.affiches[1].texte.toStdString();
-    EXPECT_EQ(dialogues.affiches[1].titre, u"Restauration des Données .mdb ancienne version"_qs);
+        << dialogues.affiches[2].texte.toStdString();
+    EXPECT_EQ(dialogues.affiches[2].titre, u"Restauration des Données .mdb ancienne version"_qs);
     QStringList ecrits = QDir(ctx.dossiers.DossierDonnees).entryList({u"*.num"_qs}, QDir::Files);
     ecrits.removeAll(NomFichierDernier);  // the snapshot of the preferences
     EXPECT_EQ(ecrits.size(), 5) << ecrits.join(u' ').toStdString();
@@ -581,6 +645,20 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     EXPECT_EQ(martin.TypeSaisie, 3);
     EXPECT_EQ(martin.AnneePrevision, 2026);
     EXPECT_EQ(ctx.Personnes[0].nom(0), u"GARDÉ"_qs);  // the chart is left alone
+
+    // Again over the same files: "Annuler" in the first question stops the run, and the
+    // summary counts the persons it left.
+    dialogues.affiches.clear();
+    dialogues.reponses = {Reponse::Annuler};
+    QuandModal([&](QWidget* w) {
+        Controle<QLineEdit>(w, u"txtPath"_qs)->setText(ancienne.path());
+        QTest::mouseClick(Controle<QPushButton>(w, u"cmdOK"_qs), Qt::LeftButton);
+    });
+    Declencher(u"menRestaurerOld"_qs);
+    ASSERT_EQ(dialogues.affiches.size(), 2u);
+    EXPECT_TRUE(dialogues.affiches[1].texte.contains(
+        u"Transfert interrompu à votre demande\u00a0: 6 personnes n'ont pas été transférées."_qs))
+        << dialogues.affiches[1].texte.toStdString();
 
     // A base without its table: the reason, and nothing written.
     QFile::remove(ancienne.filePath(u"Coordonnées.mdb"_qs));
@@ -593,7 +671,7 @@ TEST_F(CorSaisieTest, ImportDeLAncienneBaseParLeMenu) {
     });
     Declencher(u"menRestaurerOld"_qs);
     ASSERT_EQ(dialogues.affiches.size(), 1u);
-    EXPECT_TRUE(dialogues.affiches[0].texte.startsWith(u"La table « Coordonnées » est absente"_qs))
+    EXPECT_TRUE(dialogues.affiches[0].texte.startsWith(u"La table « Coordonnées » est absente"_qs))
         << dialogues.affiches[0].texte.toStdString();
 
     // Cancelling the folder dialog imports nothing and says nothing.

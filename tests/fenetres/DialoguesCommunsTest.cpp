@@ -4,11 +4,13 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 
 #include "persons/FichiersPersonne.h"
 #include "services/Chemins.h"
 #include "services/ui/DialoguesQt.h"
+#include "services/ui/EcartDevantDialogues.h"
 #include "services/ui/FenetreMessage.h"
 #include "services/ui/FrmEsc.h"
 #include "services/ui/FrmShape.h"
@@ -247,6 +249,68 @@ TEST_F(DialoguesCommunsTest, BarreDeProgressionSuitLaFraction) {
     f.Texte(u"47%"_qs);
     EXPECT_TRUE(lib->isVisible());
     EXPECT_EQ(lib->text(), u"47%"_qs);
+}
+
+// The count of a transfer stands whole between the bar's top and bottom edges, over the bar,
+// on its own background: the edge of a bar half done never runs through it.
+TEST_F(DialoguesCommunsTest, LeTexteDeLaBarreResteLisible) {
+    FrmShape f;
+    f.show();
+    auto* barre = Controle<QWidget>(&f, u"Shape1"_qs);
+    auto* lib = Controle<QLabel>(&f, u"Lib"_qs);
+    ASSERT_TRUE(barre && lib);
+    for (const double fraction : {0.0, 0.5, 1.0}) {
+        f.Avancer(fraction);
+        f.Texte(u"4 / 8"_qs);
+        const QRect r = lib->geometry();
+        const QSize texte = lib->fontMetrics().size(Qt::TextSingleLine, lib->text());
+        EXPECT_GE(r.width(), texte.width()) << fraction;
+        EXPECT_GE(r.height(), texte.height()) << fraction;
+        EXPECT_GE(r.top(), 3 + 1) << fraction;  // below the bar's top edge
+        EXPECT_LE(r.bottom(), f.height() - 1 - 3 - 1) << fraction;
+        EXPECT_TRUE(lib->autoFillBackground());
+        // Drawn after the bar, so over it.
+        const QObjectList enfants = f.children();
+        EXPECT_GT(enfants.indexOf(lib), enfants.indexOf(barre));
+        EXPECT_EQ(f.childAt(r.center()), lib);
+    }
+}
+
+// The progress and cancel windows, above everything, make way for a dialog the run opens (a
+// question, the "Enregistrer Sous.." dialog) and come back after it; one the user closed stays
+// closed.
+TEST_F(DialoguesCommunsTest, LesFenetresDuSuiviSEcartentDevantLesDialogues) {
+    FrmShape forme;
+    FrmEsc esc(ctx.AbandonDemande);
+    forme.show();
+    esc.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&esc));
+    EcartDevantDialogues ecart{&forme, &esc};
+    int vues = -1;
+    const auto compter = [&] { vues = int(forme.isVisible()) + int(esc.isVisible()); };
+    QTimer::singleShot(0, [&] {
+        compter();
+        if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            boite->done(QMessageBox::Cancel);
+    });
+    QMessageBox::question(nullptr, u"Question"_qs, u"Remplacer ?"_qs,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(vues, 0);
+    EXPECT_TRUE(forme.isVisible());
+    EXPECT_TRUE(esc.isVisible());
+
+    // The cancel window closed by its button is not brought back by the next dialog.
+    QTest::mouseClick(Controle<QPushButton>(&esc, u"ButEsc"_qs), Qt::LeftButton);
+    QFileDialog dialogue(nullptr, u"Enregistrer Sous.."_qs);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    QTimer::singleShot(0, [&] {
+        compter();
+        dialogue.reject();
+    });
+    dialogue.exec();
+    EXPECT_EQ(vues, 0);
+    EXPECT_TRUE(forme.isVisible());
+    EXPECT_FALSE(esc.isVisible());
 }
 
 TEST_F(DialoguesCommunsTest, AnnulerLImpressionLeveLeDrapeau) {

@@ -308,6 +308,119 @@ TEST_F(ImpressionCorTest, CharteCompleteEnUnDocument) {
     EXPECT_NEAR(x(complete), 1.8, 1e-9);
 }
 
+// The heading of the names stands above the frame's top line, on the page printed alone and on
+// the complete chart's first page, where the frame starts higher. Lines as high as 14-point
+// type: the heading at its place of 2.6 cm would reach below 3 cm.
+TEST_F(ImpressionCorTest, LeCadreNeCoupePasLeTitreDesNoms) {
+    Ouvrir();
+    ASSERT_TRUE(fenetre.Calculer());
+    const double hauteurLigne = 0.564 * TwipsParCm;
+    for (const bool complete : {false, true}) {
+        SurfaceEnregistree s({}, 100, hauteurLigne);
+        if (complete) {
+            PagesCharteComplete(s, fenetre.Charte(), {u"x"_qs, 2026});
+        } else {
+            PageCaracteristiques(s, fenetre.Charte(), {u"x"_qs, 2026});
+        }
+        const ElementDessine* titre = s.Trouver(u"VOS NOM ET PRENOM USUEL"_qs);
+        ASSERT_NE(titre, nullptr);
+        const double hautCadre = (complete ? 3.0 : 3.2) * TwipsParCm;
+        bool ligneDuCadre = false;
+        for (const ElementDessine* t : s.DuGenre(ElementDessine::Trait)) {
+            if (t->page == 1 && t->y1 == t->y2 && std::abs(t->y1 - hautCadre) < 1e-6)
+                ligneDuCadre = true;
+        }
+        EXPECT_TRUE(ligneDuCadre) << complete;
+        EXPECT_LT(titre->y1 + hauteurLigne, hautCadre) << complete;
+        // And below the chart's title.
+        const ElementDessine* charte = nullptr;
+        for (const ElementDessine& e : s.elements) {
+            if (e.texte.startsWith(u"Charte Numérologique de :"_qs)) charte = &e;
+        }
+        ASSERT_NE(charte, nullptr);
+        EXPECT_GT(titre->y1, charte->y1 + hauteurLigne) << complete;
+    }
+}
+
+// The single characters printed in a part of page 1 (cm), top to bottom, left to right.
+std::vector<const ElementDessine*> Caracteres(const SurfaceEnregistree& s, double x1, double x2,
+                                              double y1, double y2) {
+    std::vector<const ElementDessine*> r;
+    for (const ElementDessine& e : s.elements) {
+        const double x = e.x1 / TwipsParCm, y = e.y1 / TwipsParCm;
+        if (e.genre == ElementDessine::Texte && e.page == 1 && e.texte.size() == 1 &&
+            e.texte != u" "_qs && x >= x1 && x < x2 && y >= y1 && y < y2)
+            r.push_back(&e);
+    }
+    std::stable_sort(r.begin(), r.end(), [](const ElementDessine* a, const ElementDessine* b) {
+        return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1;
+    });
+    return r;
+}
+
+// The letters of long names on the general characteristics: every one printed, none over its
+// neighbour, each digit under its letter, all before the reduced total; a short name keeps
+// one row in 11 points.
+TEST_F(ImpressionCorTest, NomsLongsEnEntierChaqueChiffreSousSaLettre) {
+    const QString longs[] = {u"DE LA ROCHEFOUCAULD-MONTMORENCY-LAVAL"_qs,
+                             u"DE LA ROCHEFOUCAULD-MONTMORENCY-LAVAL-SAINTE-CROIX"_qs,
+                             QString(50, u'B'), u"DUPONT"_qs};
+    for (const QString& nom : longs) {
+        const CorCharte c = Charte(nom, u"MARIE-ANTOINETTE"_qs, u"2"_qs, u"11"_qs, u"1755"_qs);
+        ASSERT_TRUE(c.reussi());
+        // Characters half as wide as the recording surface's usual ones: about those of the
+        // smallest type the letters may take.
+        SurfaceEnregistree s({}, 50, 200);
+        PageCaracteristiques(s, c, {u"x"_qs, 2026});
+        const double largeur = 50 / TwipsParCm;
+        struct Bande {
+            const CorResultatNom& r;
+            bool voyelles;
+            double x1, x2, y1, y2;
+        };
+        const Bande bandes[] = {
+            {c.nom(NomN), true, 10.7, 18.9, 3.3, 4.15},
+            {c.nom(NomN), false, 10.7, 18.9, 4.8, 5.75},
+            {c.nom(NomPU), true, 0.8, 9.7, 3.3, 4.15},
+            {c.nom(NomPU), false, 0.8, 9.7, 4.8, 5.75},
+        };
+        for (const Bande& b : bandes) {
+            const QString lettres = b.voyelles ? b.r.voyelles : b.r.consonnes;
+            const QString chiffres = b.voyelles ? b.r.chiffresVoyelles : b.r.chiffresConsonnes;
+            QString lues, chiffresLus;
+            std::vector<const ElementDessine*> l, d;
+            for (const ElementDessine* e : Caracteres(s, b.x1, b.x2, b.y1, b.y2)) {
+                // The digits stand below the letters of their row, in a smaller type.
+                const bool chiffre = e->texte[0].isDigit() && !lettres.contains(e->texte);
+                (chiffre ? d : l).push_back(e);
+            }
+            for (const ElementDessine* e : l) lues += e->texte;
+            for (const ElementDessine* e : d) chiffresLus += e->texte;
+            // Hyphens have no digit under them.
+            std::erase_if(l, [](const ElementDessine* e) { return !e->texte[0].isLetter(); });
+            const std::string quoi =
+                (nom + (b.voyelles ? u" voyelles"_qs : u" consonnes"_qs)).toStdString();
+            // Blanks are cells too: compare without them.
+            EXPECT_EQ(lues, QString(lettres).remove(u' ')) << quoi;
+            EXPECT_EQ(chiffresLus, QString(chiffres).remove(u' ')) << quoi;
+            ASSERT_EQ(l.size(), d.size()) << quoi;
+            for (size_t i = 0; i < l.size(); ++i) {
+                EXPECT_NEAR(l[i]->x1, d[i]->x1, 1e-6) << quoi << i;
+                EXPECT_GT(d[i]->y1, l[i]->y1) << quoi << i;
+                if (i > 0 && l[i]->y1 == l[i - 1]->y1) {
+                    EXPECT_GE((l[i]->x1 - l[i - 1]->x1) / TwipsParCm, largeur - 1e-9) << quoi << i;
+                }
+                EXPECT_LE(l[i]->x1 / TwipsParCm + largeur, b.x2) << quoi << i;
+            }
+            if (nom == u"DUPONT"_qs && b.r.nom == nom) {
+                ASSERT_FALSE(l.empty());
+                EXPECT_EQ(l.front()->taille, 11) << quoi;
+                EXPECT_EQ(l.front()->y1, l.back()->y1) << quoi;  // one row
+            }
+        }
+    }
+}
+
 TEST_F(ImpressionCorTest, AnnulerNImprimeRienEtGardeLaCharte) {
     Ouvrir();
     fenetre.Calculer();
@@ -381,6 +494,31 @@ TEST_F(ImpressionCorTest, FeuillesImpriméesCommeALEcran) {
     EXPECT_FALSE(pages[0].contains(u"Calculer"_qs));
 }
 
+// While the input window is printed without its three buttons, the layout may run (the print
+// dialog lets events through): the study-date button between them stays where it stands.
+TEST_F(ImpressionCorTest, LaSaisieImprimeeGardeSesControlesEnPlace) {
+    Ouvrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* date = Controle<QPushButton>(&fenetre, u"CmdDateEtude"_qs);
+    auto* calcul = Controle<QPushButton>(&fenetre, u"Calcul"_qs);
+    const QRect avant = date->geometry();
+    QRect pendant;
+    bool cache = false;
+    fenetre.branchements.imprimerFeuille = [&](QWidget&, const QString&) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        pendant = date->geometry();
+        cache = !calcul->isVisible();
+    };
+    QTest::mouseClick(Controle<QPushButton>(&fenetre, u"BoutonImpressionIdentité"_qs),
+                      Qt::LeftButton);
+    EXPECT_TRUE(cache);
+    EXPECT_EQ(pendant, avant);
+    EXPECT_TRUE(calcul->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(date->geometry(), avant);
+}
+
 TEST_F(ImpressionCorTest, FeuilleALEchelleDuCadre) {
     // A window 1000 pixels wide, its controls from its top left corner: a label, a button whose
     // caption must be split, a line and a list of 100 items scrolled down to item 30.
@@ -440,6 +578,29 @@ TEST_F(ImpressionCorTest, FeuilleALEchelleDuCadre) {
     EXPECT_DOUBLE_EQ(cadre->y1, c.bordHaut);
     EXPECT_DOUBLE_EQ(cadre->x2, c.bordDroit);
     EXPECT_EQ(cadre->epaisseur, 18);
+}
+
+// A list as wide as the window (the excursion table, the personal days): its outline, a little
+// wider than the list, stops inside the page frame.
+TEST_F(ImpressionCorTest, LeContourDesListesResteDansLeCadre) {
+    QWidget w;
+    w.setFixedSize(800, 500);
+    auto* liste = new QListWidget(&w);
+    liste->setGeometry(0, 0, 800, 400);
+    for (int i = 0; i < 10; ++i) liste->addItem(u"ligne "_qs + QString::number(i));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    SurfaceEnregistree s;
+    Impression impression(s);
+    DessinerFeuille(impression, w, u"Titre"_qs);
+    const auto rectangles = s.DuGenre(ElementDessine::Rectangle);
+    ASSERT_GE(rectangles.size(), 2u);
+    const ElementDessine* cadre = rectangles.back();
+    for (size_t i = 0; i + 1 < rectangles.size(); ++i) {
+        EXPECT_LT(rectangles[i]->x2, cadre->x2) << i;
+        EXPECT_GE(rectangles[i]->x1, cadre->x1) << i;
+    }
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(BaseAncienne, ErreursDecrites) {
         QString message;
     };
     const Cas cas[] = {
-        {u"sans-table.mdb"_qs, u"La table « Coordonnées » est absente"_qs},
-        {u"sans-colonne.mdb"_qs, u"La colonne « Année de naissance » est absente"_qs},
-        {u"absente.mdb"_qs, u"Impossible d'ouvrir la base « absente.mdb »"_qs},
+        {u"sans-table.mdb"_qs, u"La table « Coordonnées » est absente"_qs},
+        {u"sans-colonne.mdb"_qs, u"La colonne « Année de naissance » est absente"_qs},
+        {u"absente.mdb"_qs, u"Impossible d'ouvrir la base « absente.mdb »"_qs},
     };
     for (const Cas& c : cas) {
         const LectureBaseAncienne l = LireBaseAncienne(Bases + c.base);
@@ -110,9 +110,10 @@ TEST(BaseAncienne, ImportDansLeDossierDeLaPremierePersonne) {
     Contexte ctx{dialogues};
     ctx.dossiers.DossierDonnees = maison.path() + u'/';
     ctx.EtudeDemandee = 5;  // a comparison was asked before: the files still go to the first
-    // The second DUPONT JEAN gives the same file name: replacing it is asked, "Annuler" skips
-    // that one person and the import goes on.
-    dialogues.reponses = {Reponse::Annuler};
+    // The second DUPONT JEAN gives the same file name: replacing it is asked, "Non" leads to
+    // the Save dialog, whose cancelling skips that one person; the import goes on.
+    dialogues.reponses = {Reponse::Non};
+    dialogues.fichiers = {std::nullopt};
     QList<std::pair<int, int>> avancees;
     const BilanImport b =
         ImporterBaseAncienne(ctx, DossierAvec(source, u"nombres.mdb"_qs, u"coordonnées.MDB"_qs),
@@ -145,6 +146,32 @@ TEST(BaseAncienne, ImportDansLeDossierDeLaPremierePersonne) {
     EXPECT_TRUE(MessageBilanImport(b).startsWith(u"5 personnes transférées sur 8 fiches"_qs));
 }
 
+// "Annuler" in a replacement question stops the run: neither that person nor the following
+// ones are saved, and the summary counts them.
+TEST(BaseAncienne, AnnulerUneQuestionArreteLeTransfert) {
+    QTemporaryDir maison, source;
+    DialoguesScriptes dialogues;
+    Contexte ctx{dialogues};
+    ctx.dossiers.DossierDonnees = maison.path() + u'/';
+    dialogues.reponses = {Reponse::Annuler};
+    int appels = 0;
+    const BilanImport b = ImporterBaseAncienne(ctx, DossierAvec(source, u"nombres.mdb"_qs),
+                                               QDate(2026, 12, 13), [&](int, int total) {
+                                                   if (total > 0) ++appels;
+                                                   return true;
+                                               });
+    EXPECT_TRUE(b.abandonne);
+    EXPECT_EQ(b.enregistrees, 3);  // ABEL A, ABEL Z, the first DUPONT JEAN
+    EXPECT_EQ(b.annulees, 3);      // the second DUPONT JEAN, LEFÈVRE, MARTIN
+    EXPECT_EQ(Fichiers(maison.path()), 3);
+    EXPECT_TRUE(dialogues.reponses.empty());
+    EXPECT_EQ(appels, 6);  // no question after it, no person further
+    EXPECT_EQ(MessageBilanImport(b),
+              u"3 personnes transférées sur 8 fiches de l'ancienne version.\r\n"
+              u"Transfert interrompu à votre demande\u00a0: 3 personnes n'ont pas été "
+              u"transférées.\r\n2 fiche(s) sans nom ignorée(s)."_qs);
+}
+
 TEST(BaseAncienne, AbandonEtBaseIntrouvable) {
     QTemporaryDir maison, source, vide;
     DialoguesScriptes dialogues;
@@ -155,9 +182,13 @@ TEST(BaseAncienne, AbandonEtBaseIntrouvable) {
                              [](int fait, int) { return fait < 3; });
     EXPECT_TRUE(b.abandonne);
     EXPECT_EQ(Fichiers(maison.path()), 1);  // two nameless rows first
+    EXPECT_EQ(b.annulees, 5);               // the persons of the rows not reached
+    EXPECT_TRUE(MessageBilanImport(b).contains(
+        u"Transfert interrompu à votre demande\u00a0: 5 personnes n'ont pas été transférées."_qs))
+        << MessageBilanImport(b).toStdString();
 
     const BilanImport absente = ImporterBaseAncienne(ctx, vide.path(), QDate(2026, 1, 1));
-    EXPECT_TRUE(absente.erreur.contains(u"« Coordonnées.mdb » est introuvable"_qs));
+    EXPECT_TRUE(absente.erreur.contains(u"« Coordonnées.mdb » est introuvable"_qs));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 const QString Bases = QStringLiteral(ZEL_FIXTURES "/mdb/");
 const QString Endommagee =
-    u"La base « Coordonnées.mdb » est endommagée : sa lecture s'est interrompue avant la fin."_qs;
+    u"La base « Coordonnées.mdb » est endommagée : sa lecture s'est interrompue avant la fin."_qs;
 
 // A stand-in for the reader program: a shell script at `d`/`nom`.
 QString Script(const QTemporaryDir& d, const QString& nom, const QByteArray& corps) {
@@ -76,12 +76,12 @@ TEST(LecteurBaseAncienne, UnProgrammeQuiMeurtOuBafouilleDonneUneRaisonEtAucuneFi
     const QByteArray autreVersion = Ecrire(d, u"autre.bin"_qs, autre).toUtf8();
 
     const QString tropLongue =
-        u"La lecture de la base « Coordonnées.mdb » ne s'est pas terminée au bout de 1 seconde : "
+        u"La lecture de la base « Coordonnées.mdb » ne s'est pas terminée au bout de 1 seconde : "
         u"la base est sans doute endommagée."_qs;
     const QString arretee =
-        u"La lecture de la base « Coordonnées.mdb » a été arrêtée à votre demande."_qs;
+        u"La lecture de la base « Coordonnées.mdb » a été arrêtée à votre demande."_qs;
     const QString autreProgramme =
-        u"Le programme « zelbaseancienne » ne correspond pas à cette version du logiciel : "
+        u"Le programme « zelbaseancienne » ne correspond pas à cette version du logiciel : "
         u"réinstallez le logiciel."_qs;
     struct Cas {
         const char* quoi;
@@ -137,7 +137,7 @@ TEST(LecteurBaseAncienne, UnProgrammeQuiMeurtOuBafouilleDonneUneRaisonEtAucuneFi
         const ExecutionLecteurBase e = ExecuterLecteurBase(programme, Bases + u"nombres.mdb"_qs);
         EXPECT_EQ(e.issue, IssueLecteur::NonLance);
         EXPECT_EQ(e.lecture.erreur,
-                  u"Le programme « zelbaseancienne », qui lit les bases de l'ancienne version, "
+                  u"Le programme « zelbaseancienne », qui lit les bases de l'ancienne version, "
                   u"n'a pas pu être lancé : réinstallez le logiciel."_qs);
     }
 }
@@ -155,7 +155,7 @@ TEST(LecteurBaseAncienne, NotesGardeesSurDemandeEtRaisonsTransmises) {
     const ExecutionLecteurBase e = LireBaseAncienne(Bases + u"sans-table.mdb"_qs, {});
     EXPECT_EQ(e.issue, IssueLecteur::Lue);
     EXPECT_EQ(e.lecture.erreur,
-              u"La table « Coordonnées » est absente de la base « sans-table.mdb »."_qs);
+              u"La table « Coordonnées » est absente de la base « sans-table.mdb »."_qs);
 }
 
 TEST(LecteurBaseAncienne, EchangeLuEnEntierOuRefuse) {
@@ -191,7 +191,7 @@ TEST(LecteurBaseAncienne, EchangeLuEnEntierOuRefuse) {
 TEST(LecteurBaseAncienne, LectureBorneeEnFichesEtEnCaracteres) {
     const QString base = Bases + u"nombres.mdb"_qs;
     const QString tropGrande =
-        u"La base « nombres.mdb » est bien plus grande qu'une base de l'ancienne version : elle "
+        u"La base « nombres.mdb » est bien plus grande qu'une base de l'ancienne version : elle "
         u"est sans doute endommagée."_qs;
     EXPECT_EQ(LireBaseMdb(base).fiches.size(), 8);
     EXPECT_EQ(LireBaseMdb(base, {.fiches = 8}).fiches.size(), 8);

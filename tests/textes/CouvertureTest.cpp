@@ -187,6 +187,52 @@ TEST(CouvertureTextes, ChaqueRequeteTrouveSaSection) {
     EXPECT_TRUE(c.fautes.isEmpty()) << c.fautes.mid(0, 20).join(u'\n').toStdString();
 }
 
+// A family name may hold no letter at all ("007", "-"): its numbers are 0, and the sections of
+// 0 are asked for, in every study of both methods and both lengths of text.
+TEST(CouvertureTextes, NomsDeFamilleSansLettre) {
+    Couverture c;
+    const QDate aujourdhui(2026, 12, 13);
+    Person autre;
+    autre.effacerNoms();
+    autre.definirNom(0, u"MARTIN"_qs);
+    autre.definirNom(1, u"Claire"_qs);
+    autre.JourNaissance = 14;
+    autre.MoisNaissance = 7;
+    autre.AnneeNaissance = 1982;
+    for (const QString& nom : {u"007"_qs, u"-"_qs, u"' 12"_qs}) {
+        for (const QString& prenom : {u"Jean"_qs, u"Krz"_qs, QString()}) {
+            Person p = autre;
+            p.effacerNoms();
+            p.definirNom(0, nom);
+            p.definirNom(1, prenom);
+            p.JourPrevision = 1;
+            p.MoisPrevision = 3;
+            p.AnneePrevision = 2026;
+            const QString qui = u"« "_qs + nom + u" » « "_qs + prenom + u" »"_qs;
+            for (bool courte : {false, true}) {
+                for (int etude = TextesPersonnalite; etude <= TextesEntente; ++etude) {
+                    std::array<bool, NombreListes> etudes{};
+                    etudes[static_cast<size_t>(etude)] = true;
+                    const ListesRequetes l = ConstruireListes(etudes, {p, autre}, courte);
+                    c.verifier(l, RequeteTitre(l.etatTitre, p, autre, aujourdhui), qui);
+                }
+            }
+            for (bool tous : {false, true}) {
+                std::array<bool, NombreListes> etudes{};
+                etudes[TextesPersonnalite] = true;
+                etudes[TextesAnnee] = true;
+                Person copie = p;
+                const ListesRequetes l =
+                    ConstruireListesSecondeMethode(etudes, copie, EntreeSecondeMethode(p, tous));
+                c.verifier(l, RequeteTitre(l.etatTitre, copie, Person{}, aujourdhui),
+                           qui + u" seconde méthode"_qs);
+            }
+        }
+    }
+    EXPECT_TRUE(c.manquantes.isEmpty()) << c.rapport().toStdString();
+    EXPECT_TRUE(c.fautes.isEmpty()) << c.fautes.mid(0, 20).join(u'\n').toStdString();
+}
+
 // The keys of a text file, as its key lines give them.
 QStringList ClesDuFichier(const QString& chemin) {
     QFile f(chemin);

@@ -56,12 +56,12 @@ LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& lim
         mdb_open(QFile::encodeName(chemin).constData(), MDB_NOFLAGS));
     if (!mdb) {
         r.erreur =
-            u"Le fichier « "_qs + base + u" » n'est pas une base de données Access lisible."_qs;
+            u"Le fichier « "_qs + base + u" » n'est pas une base de données Access lisible."_qs;
         return r;
     }
     GPtrArray* catalogue = mdb_read_catalog(mdb.get(), MDB_TABLE);
     if (!catalogue) {
-        r.erreur = u"Le catalogue de la base « "_qs + base + u" » est illisible."_qs;
+        r.erreur = u"Le catalogue de la base « "_qs + base + u" » est illisible."_qs;
         return r;
     }
     MdbCatalogEntry* entree = nullptr;
@@ -73,12 +73,12 @@ LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& lim
         }
     }
     if (!entree) {
-        r.erreur = u"La table « Coordonnées » est absente de la base « "_qs + base + u" »."_qs;
+        r.erreur = u"La table « Coordonnées » est absente de la base « "_qs + base + u" »."_qs;
         return r;
     }
     std::unique_ptr<MdbTableDef, FermerTable> table(mdb_read_table(entree));
     if (!table || !mdb_read_columns(table.get())) {
-        r.erreur = u"La table « Coordonnées » de la base « "_qs + base + u" » est illisible."_qs;
+        r.erreur = u"La table « Coordonnées » de la base « "_qs + base + u" » est illisible."_qs;
         return r;
     }
 
@@ -105,15 +105,15 @@ LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& lim
             }
         }
         if (numero == 0) {
-            r.erreur = u"La colonne « "_qs + l.nom +
-                       u" » est absente de la table « Coordonnées » de la base « "_qs + base +
-                       u" »."_qs;
+            r.erreur = u"La colonne « "_qs + l.nom +
+                       u" » est absente de la table « Coordonnées » de la base « "_qs + base +
+                       u" »."_qs;
             return r;
         }
         l.tampon.assign(MDB_BIND_SIZE + 1, '\0');
         if (mdb_bind_column(table.get(), numero, l.tampon.data(), &l.longueur) == -1) {
-            r.erreur = u"La colonne « "_qs + l.nom + u" » de la base « "_qs + base +
-                       u" » est illisible."_qs;
+            r.erreur = u"La colonne « "_qs + l.nom + u" » de la base « "_qs + base +
+                       u" » est illisible."_qs;
             return r;
         }
     }
@@ -128,8 +128,8 @@ LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& lim
         }
         if (r.fiches.size() >= limites.fiches || caracteres > limites.caracteres) {
             r.fiches.clear();
-            r.erreur = u"La base « "_qs + base +
-                       u" » est bien plus grande qu'une base de l'ancienne version : elle est sans "
+            r.erreur = u"La base « "_qs + base +
+                       u" » est bien plus grande qu'une base de l'ancienne version : elle est sans "
                        u"doute endommagée."_qs;
             return r;
         }

@@ -7,9 +7,12 @@
 
 #include "Charte2Json.h"
 #include "Commande.h"
+#include "SortiePdf.h"
+#include "interpretation/impression/ImpressionTexte.h"
 #include "persons/fiche/Person.h"
 #include "persons/fiche/VerificationSaisie.h"
 #include "second_method/calcul/CorCharte.h"
+#include "second_method/impression/PagesCor.h"
 
 namespace zel::cli {
 namespace {
@@ -17,22 +20,53 @@ namespace {
 const QString Usage =
     u"Usage : zelnum charte2 --nom NOM [--prenoms \"PU,P2,P3,P4,P5,P6\"] --naissance J/M/A\n"
     "                       [--prevision J/M/A]\n"
+    "                       [--pdf SORTIE.pdf --impression caracteristiques|excursion|\n"
+    "                                                      graphique|complete [--annee ANNEE]]\n"
     "\n"
     "Calcule la charte de la méthode Odile Corlande et l'écrit en JSON sur la sortie "
-    "standard.\n"
+    "standard ;\n"
+    "avec --pdf, imprime en PDF une des pages composées du menu « Impressions » de sa\n"
+    "fenêtre, telle que l'imprimante la reçoit.\n"
     "  --nom NOM           nom de famille\n"
     "  --prenoms LISTE     prénom usuel puis jusqu'à cinq autres prénoms, séparés par des\n"
     "                      virgules ; un prénom peut être vide (\"JEAN,,MARIE\")\n"
     "  --naissance J/M/A   date de naissance : jour, mois et année en chiffres\n"
     "  --prevision J/M/A   date de l'étude (par défaut : aujourd'hui), année de 100 à 2800\n"
+    "  --pdf SORTIE        fichier PDF à écrire (en entier ou pas du tout)\n"
+    "  --impression PAGES  caracteristiques : les caractéristiques générales (une page) ;\n"
+    "                      excursion : la table de l'excursion intégrale (deux pages) ;\n"
+    "                      graphique : le graphique de l'année d'étude (une page) ;\n"
+    "                      complete : l'édition complète de la charte (quatre pages)\n"
+    "  --annee ANNEE       avec graphique : l'année du graphique, de l'année de naissance\n"
+    "                      à 120 ans plus tard (par défaut : l'année d'étude)\n"
     "\n"
     "Les noms sont pris comme s'ils étaient tapés dans les cases de la fenêtre : lettres\n"
     "en majuscules, blancs et autres caractères gardés (50 caractères au plus). Une date de "
     "naissance refusée par le calcul donne\n"
-    "le code de sortie 1 et son message sur la sortie d'erreur.\n"_qs;
+    "le code de sortie 1 et son message sur la sortie d'erreur.\n"
+    "\n"
+    "Statut : 0 charte écrite, 1 date de naissance refusée ou PDF impossible à écrire,\n"
+    "2 arguments incorrects (dont une année du graphique hors de la vie étudiée).\n"_qs;
 
-const QStringList OptionsConnues = {u"--nom"_qs, u"--prenoms"_qs, u"--naissance"_qs,
-                                    u"--prevision"_qs};
+const QStringList OptionsConnues = {u"--nom"_qs,       u"--prenoms"_qs, u"--naissance"_qs,
+                                    u"--prevision"_qs, u"--pdf"_qs,     u"--impression"_qs,
+                                    u"--annee"_qs};
+
+// The composed printouts of the window's menu "Impressions", by their name on the command line.
+enum class Impression2 { Caracteristiques, Excursion, Graphique, Complete };
+const std::map<QString, Impression2> Impressions = {
+    {u"caracteristiques"_qs, Impression2::Caracteristiques},
+    {u"excursion"_qs, Impression2::Excursion},
+    {u"graphique"_qs, Impression2::Graphique},
+    {u"complete"_qs, Impression2::Complete},
+};
+
+// What the PDF prints, read from the command line before anything is computed.
+struct DemandePdf {
+    QString sortie;
+    Impression2 impression = Impression2::Caracteristiques;
+    std::optional<qint64> annee;
+};
 
 int MauvaisArguments(const QString& raison) {
     return cli::MauvaisArguments(u"charte2"_qs, raison);
@@ -71,10 +105,78 @@ std::optional<QString> LirePrevision(const QString& texte, int& jour, int& mois,
     return RefusDate(jour, mois, annee);
 }
 
+// The printout asked for, nothing without --pdf, or the exit status 2 already reported.
+std::optional<int> LireDemandePdf(const Options& options, std::optional<DemandePdf>& demande) {
+    const auto donnee = [&options](const QString& o) { return options.count(o) > 0; };
+    if (!donnee(u"--pdf"_qs)) {
+        if (donnee(u"--impression"_qs) || donnee(u"--annee"_qs)) {
+            return MauvaisArguments(u"--impression et --annee ne s'emploient qu'avec --pdf."_qs);
+        }
+        return std::nullopt;
+    }
+    DemandePdf d;
+    d.sortie = options.at(u"--pdf"_qs);
+    if (d.sortie.trimmed().isEmpty()) return MauvaisArguments(u"le fichier PDF est vide."_qs);
+    if (!donnee(u"--impression"_qs)) {
+        return MauvaisArguments(
+            u"indiquez ce qu'il faut imprimer : --impression caracteristiques, excursion, "
+            u"graphique ou complete."_qs);
+    }
+    const auto i = Impressions.find(options.at(u"--impression"_qs));
+    if (i == Impressions.end()) {
+        return MauvaisArguments(u"impression « "_qs + options.at(u"--impression"_qs) +
+                                u" » inconnue : attendu caracteristiques, excursion, graphique "
+                                u"ou complete."_qs);
+    }
+    d.impression = i->second;
+    if (donnee(u"--annee"_qs)) {
+        if (d.impression != Impression2::Graphique) {
+            return MauvaisArguments(u"--annee ne s'emploie qu'avec --impression graphique."_qs);
+        }
+        bool ok = false;
+        const qint64 annee = options.at(u"--annee"_qs).trimmed().toLongLong(&ok);
+        if (!ok) {
+            return MauvaisArguments(u"année « "_qs + options.at(u"--annee"_qs) +
+                                    u" » invalide pour --annee : un nombre entier."_qs);
+        }
+        d.annee = annee;
+    }
+    demande = d;
+    return std::nullopt;
+}
+
+// The printout through the pages the window prints, on its printer's margins.
+int ImprimerCharte(const DemandePdf& d, const CorCharte& charte, const EnTeteCor& entete) {
+    const int statut = ImprimerPagesEnPdf(
+        u"charte2"_qs, d.sortie, {.titre = charte.EtatCivil, .margesMm = MargeImprimanteCorMm},
+        [&](Impression& impression) -> int16_t {
+            PageSurface& s = impression.imprimante;
+            switch (d.impression) {
+                case Impression2::Caracteristiques:
+                    PageCaracteristiques(s, charte, entete);
+                    break;
+                case Impression2::Excursion:
+                    PagesExcursion(s, charte, entete, ExcursionIntegrale);
+                    break;
+                case Impression2::Graphique:
+                    PageGraphique(s, charte, entete, d.annee.value_or(entete.anneeEtude));
+                    break;
+                case Impression2::Complete:
+                    PagesCharteComplete(s, charte, entete);
+                    break;
+            }
+            return 0;  // the composed pages keep no page count
+        });
+    if (statut == 0) Ecrire(d.sortie + u'\n');
+    return statut;
+}
+
 int Executer(const QStringList& arguments) {
     const std::optional<Options> lues = LireOptions(u"charte2"_qs, arguments, OptionsConnues);
     if (!lues) return 2;
     Options options = *lues;
+    std::optional<DemandePdf> pdf;
+    if (const std::optional<int> statut = LireDemandePdf(options, pdf)) return *statut;
     if (!options.count(u"--nom"_qs)) {
         return MauvaisArguments(u"le nom de famille (--nom NOM) est obligatoire."_qs);
     }
@@ -150,6 +252,18 @@ int Executer(const QStringList& arguments) {
                      QString::number(e.position) + u"."_qs);
     }
 
+    if (pdf) {
+        // The designated year is refused as the window refuses it.
+        if (pdf->annee && !AnneeGraphiquePermise(charte, *pdf->annee)) {
+            return MauvaisArguments(MessageAnneeGraphique(charte.y) + u'.');
+        }
+        const EnTeteCor entete{u"%1/%2/%3"_qs.arg(jourPrevision, 2, 10, QChar(u'0'))
+                                   .arg(moisPrevision, 2, 10, QChar(u'0'))
+                                   .arg(anneePrevision, 4, 10, QChar(u'0')),
+                               anneePrevision};
+        return ImprimerCharte(*pdf, charte, entete);
+    }
+
     const QJsonObject o = Charte2Json(charte, saisie, jourPrevision, moisPrevision, anneePrevision);
     Ecrire(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)));
     return 0;
@@ -157,9 +271,10 @@ int Executer(const QStringList& arguments) {
 
 const EnregistrementCommande charte2({
     u"charte2"_qs,
-    u"Calcule la charte complète de la seconde méthode (JSON)."_qs,
+    u"Calcule la charte complète de la seconde méthode (JSON) ou l'imprime en PDF."_qs,
     Usage,
     Executer,
+    true,
 });
 
 }  // namespace

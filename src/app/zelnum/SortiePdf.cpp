@@ -50,6 +50,22 @@ QString RaisonPdfIncomplet(const QString& dossier) {
 
 int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,
                   const OptionsPdf& options, int16_t* nombrePages) {
+    return ImprimerPagesEnPdf(
+        commande, sortie, options,
+        [&](Impression& impression) {
+            // The interpretation window's margins and page counter.
+            OptionsTexteRiche texte;
+            texte.bandeau = Bandeau::Complet;
+            texte.marges = {2000, 2500, 1000, 1440};
+            texte.titre = options.titre;
+            texte.NumeroPage = 0;
+            return ImprimerTexteRiche(impression, document, texte);
+        },
+        nombrePages);
+}
+
+int ImprimerPagesEnPdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
+                       const DessinPdf& dessin, int16_t* nombrePages) {
     const auto echec = [&commande](const QString& message) {
         EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + message + u'\n');
         return 1;
@@ -71,6 +87,10 @@ int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const 
     imprimante.setOutputFileName(nomTemporaire);
     imprimante.setPageSize(QPageSize(QPageSize::A4));
     imprimante.setPageOrientation(options.paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (options.margesMm) {
+        const double m = *options.margesMm;
+        imprimante.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+    }
     imprimante.setDocName(options.titre);
     int16_t pages = 0;
     QString avertissement;
@@ -83,13 +103,7 @@ int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const 
             impression.LogoPage = options.logo ? u"CorLogo2"_qs : QString();
             impression.dossierProgramme =
                 DossierDonneesProgramme(QCoreApplication::applicationDirPath());
-            // The interpretation window's margins and page counter.
-            OptionsTexteRiche texte;
-            texte.bandeau = Bandeau::Complet;
-            texte.marges = {2000, 2500, 1000, 1440};
-            texte.titre = options.titre;
-            texte.NumeroPage = 0;
-            pages = ImprimerTexteRiche(impression, document, texte);
+            pages = dessin(impression);
             surface.EndDoc();
             imprime = surface.FinReussie();
             avertissement = impression.erreurLogo;

@@ -5,8 +5,14 @@
 // only once it is complete.
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QTextDocument;
+
+namespace zel {
+struct Impression;
+}
 
 namespace zel::cli {
 
@@ -14,6 +20,8 @@ struct OptionsPdf {
     QString titre;         // the bands' title; empty: pages without bands
     bool logo = false;     // the second method's logo in the bands
     bool paysage = false;  // landscape pages
+    // The printer's margins in millimetres; none: the printer's own.
+    std::optional<double> margesMm = std::nullopt;
 };
 
 // A complete PDF ends with its cross-reference table and "%%EOF"; a file cut short by a full
@@ -22,6 +30,14 @@ bool PdfComplet(const QString& chemin);
 
 // Why a PDF printed into `dossier` came out incomplete: nearly always the disk.
 QString RaisonPdfIncomplet(const QString& dossier);
+
+// Draws the pages of a printout on the printer given (already open), gives their number.
+using DessinPdf = std::function<int16_t(Impression&)>;
+
+// The same for pages drawn by `dessin`, which the caller lays out itself (titre names the
+// document only).
+int ImprimerPagesEnPdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
+                       const DessinPdf& dessin, int16_t* nombrePages = nullptr);
 
 // Exit status: 0 written (the page count in *nombrePages), 1 with the reason on standard
 // error, each line starting with "zelnum " + commande.

@@ -66,6 +66,18 @@ CorGrilleKarmique ClesMethode2(ListesRequetes& l, const QString& fichier, bool n
     return g;
 }
 
+bool AnneePrevisionPermise(const Person& personne) {
+    const int annee = personne.AnneePrevision;
+    const int naissance = personne.AnneeNaissance;
+    return annee - naissance < 100 && annee >= naissance;
+}
+
+QString MessageAnneePrevision(const Person& personne) {
+    const int naissance = personne.AnneeNaissance;
+    return u"Introduire une année entre "_qs + QString::number(naissance) + u" & "_qs +
+           QString::number(naissance + 99);
+}
+
 ListesRequetes ConstruireListesSecondeMethode(const std::array<bool, NombreListes>& etudes,
                                               Person& personne, const EntreeMethode2& entree,
                                               const std::function<bool()>& abandonDemande,

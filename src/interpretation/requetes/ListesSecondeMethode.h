@@ -17,6 +17,13 @@ struct EntreeMethode2 {
     QStringList colTRT;        // the excursion table's Roman house number of each year of life
 };
 
+// The forecast can be studied from the year of birth to the 99th year after it (the years 0 to
+// 99 of life, which the excursion table holds).
+bool AnneePrevisionPermise(const Person& personne);
+// What the interpretation window shows in place of the year study otherwise:
+// "Introduire une année entre " + birth year + " & " + (birth year + 99).
+QString MessageAnneePrevision(const Person& personne);
+
 // Adds the natal requests when `natal`, the forecast requests when `prevision`. The kind of the
 // person becomes 3 (every first name) or 2 (the usual one), as the build leaves it. Gives the
 // karmic grid with the personal years it marks, which the excursion table then shows.

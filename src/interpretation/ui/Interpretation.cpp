@@ -369,16 +369,13 @@ void Interpretation::MajTitresEtudes() {
     AubChk[3]->setVisible(premiere);
     AubChk[4]->setVisible(premiere);
     if (!premiere) {
-        const int annee = p.AnneePrevision;
-        const int naissance = p.AnneeNaissance;
-        const bool permise = annee - naissance < 100 && annee >= naissance;
+        const bool permise = AnneePrevisionPermise(p);
         AubChk[2]->setEnabled(permise);
         AubChk[2]->setMinimumHeight(0);
         if (!permise) {
             AubChk[2]->setChecked(false);
             // "&&" shows as one "&".
-            AubChk[2]->setText(u"Introduire une année entre "_qs + QString::number(naissance) +
-                               u" && "_qs + QString::number(naissance + 99));
+            AubChk[2]->setText(MessageAnneePrevision(p).replace(u'&', u"&&"_qs));
             AubChk[2]->setMinimumHeight(PixelsDepuisTwips(550, logicalDpiY()));
         }
     } else {

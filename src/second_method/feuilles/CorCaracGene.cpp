@@ -7,6 +7,7 @@
 #include "second_method/calcul/CorCharte.h"
 #include "second_method/calcul/CorOutils.h"
 #include "second_method/feuilles/Feuilles.h"
+#include "services/ui/TexteAjuste.h"
 
 namespace zel {
 namespace {
@@ -38,7 +39,15 @@ CorCaracGene::CorCaracGene(QWidget* parent)
     auto* mise = new QVBoxLayout(this);
     mise->setContentsMargins(16, 12, 16, 12);
     mise->setSpacing(8);
-    mise->addWidget(Titre({}, u"EtiqCharte"_qs, 1.25));
+    // The title holds the person's names: a long one is drawn smaller, the sheet keeps its width.
+    auto* charte = new EtiquetteAjustee(40);
+    charte->setObjectName(u"EtiqCharte"_qs);
+    QFont grand = charte->font();
+    grand.setBold(true);
+    grand.setPointSizeF(grand.pointSizeF() * 1.25);
+    charte->setFont(grand);
+    charte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    mise->addWidget(charte);
 
     // The family name and the usual first name, split into vowels and consonants.
     auto* id = new QGridLayout;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "second_method/feuilles/Teintes.h"
+#include "services/ui/TexteAjuste.h"
 
 namespace zel {
 
@@ -112,7 +113,12 @@ QLabel* Valeur(const QString& nom, int caracteres) {
 }
 
 QLabel* ValeurLongue(const QString& nom, int caracteres) {
-    QLabel* l = Valeur(nom, caracteres);
+    // A long name is drawn smaller rather than making the sheet wider than the screen.
+    auto* l = new EtiquetteAjustee(caracteres);
+    l->setObjectName(nom);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ColorerCommeDessin(*l);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setIndent(4);
     l->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);

@@ -49,9 +49,9 @@ std::optional<Person> PersonneImportee(const FicheAncienne& fiche, QDate aujourd
     if (!jour || !mois || !annee) {
         if (refus) {
             *refus = fiche.nom.trimmed() + u' ' + fiche.prenomUsuel.trimmed() +
-                     u" : date de naissance « "_qs + fiche.jour.trimmed() + u'/' +
+                     u" : date de naissance « "_qs + fiche.jour.trimmed() + u'/' +
                      fiche.mois.trimmed() + u'/' + fiche.annee.trimmed() +
-                     u" » hors des limites d'un fichier de personne (de -32768 à 32767)."_qs;
+                     u" » hors des limites d'un fichier de personne (de -32768 à 32767)."_qs;
         }
         return std::nullopt;
     }
@@ -77,13 +77,21 @@ std::optional<Person> PersonneImportee(const FicheAncienne& fiche, QDate aujourd
 
 BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate aujourdhui,
                                  const std::function<bool(int, int)>& avancer) {
-    BilanImport bilan;
     const QString chemin = CheminBaseAncienne(dossier);
     if (chemin.isEmpty()) {
-        bilan.erreur = u"Le fichier « "_qs + QString::fromUtf16(NomBaseAncienne) +
-                       u" » est introuvable dans le dossier « "_qs + dossier + u" »."_qs;
+        BilanImport bilan;
+        bilan.erreur = u"Le fichier « "_qs + QString::fromUtf16(NomBaseAncienne) +
+                       u" » est introuvable dans le dossier « "_qs + dossier + u" »."_qs;
         return bilan;
     }
+    return ImporterFichierBaseAncienne(ctx, chemin, aujourdhui, avancer);
+}
+
+BilanImport ImporterFichierBaseAncienne(
+    Contexte& ctx, const QString& chemin, QDate aujourdhui,
+    const std::function<bool(int, int)>& avancer,
+    const std::function<void(const Person&, bool)>& apresPersonne) {
+    BilanImport bilan;
     OptionsLecteurBase options;
     if (avancer) options.continuer = [&avancer] { return avancer(0, 0); };
     ExecutionLecteurBase execution = LireBaseAncienne(chemin, options);
@@ -102,9 +110,19 @@ BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate au
     // The files go to the first person's folder, whatever study was asked before.
     const int16_t etude = ctx.EtudeDemandee;
     ctx.EtudeDemandee = 0;
+    // The persons a stop leaves without their file: from the row it came at, those the run
+    // would have saved.
+    const auto restantes = [&](int depuis) {
+        int n = 0;
+        for (int j = depuis; j < bilan.lues; ++j) {
+            if (PersonneImportee(lecture.fiches[j], aujourdhui)) ++n;
+        }
+        return n;
+    };
     for (int i = 0; i < bilan.lues; ++i) {
         if (avancer && !avancer(i, bilan.lues)) {
             bilan.abandonne = true;
+            bilan.annulees = restantes(i);
             break;
         }
         const FicheAncienne& fiche = lecture.fiches[i];
@@ -118,7 +136,16 @@ BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate au
             }
             continue;
         }
-        if (EnregistrerPersonne(ctx, *p, ModeEnregistrement::NomParDefaut)) ++bilan.enregistrees;
+        bool annulee = false;
+        const bool enregistree =
+            EnregistrerPersonne(ctx, *p, ModeEnregistrement::NomParDefaut, &annulee);
+        if (enregistree) ++bilan.enregistrees;
+        if (apresPersonne) apresPersonne(*p, enregistree);
+        if (annulee) {
+            bilan.abandonne = true;
+            bilan.annulees = restantes(i);
+            break;
+        }
     }
     ctx.EtudeDemandee = etude;
     if (avancer && !bilan.abandonne) avancer(bilan.lues, bilan.lues);
@@ -132,7 +159,15 @@ QString MessageBilanImport(const BilanImport& bilan) {
                     : QString::number(bilan.enregistrees) + u" personnes transférées"_qs;
     m += u" sur "_qs + QString::number(bilan.lues) + u" fiche"_qs +
          (bilan.lues > 1 ? u"s"_qs : QString()) + u" de l'ancienne version."_qs;
-    if (bilan.abandonne) m += u"\r\nTransfert interrompu à votre demande."_qs;
+    if (bilan.abandonne) {
+        m += u"\r\nTransfert interrompu à votre demande"_qs;
+        if (bilan.annulees > 0) {
+            m += u"\u00a0: "_qs + QString::number(bilan.annulees) +
+                 (bilan.annulees > 1 ? u" personnes n'ont pas été transférées"_qs
+                                     : u" personne n'a pas été transférée"_qs);
+        }
+        m += u'.';
+    }
     if (bilan.sansNom > 0)
         m += u"\r\n"_qs + QString::number(bilan.sansNom) + u" fiche(s) sans nom ignorée(s)."_qs;
     for (const QString& r : bilan.refus) m += u"\r\nNon transférée : "_qs + r;

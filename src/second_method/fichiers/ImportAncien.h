@@ -34,15 +34,26 @@ struct BilanImport {
     int sansNom = 0;         // rows without a family name, skipped
     QStringList refus;       // rows that could not be imported, each with its reason
     bool abandonne = false;  // stopped by the user
+    // Persons left without their file by "Annuler": the one whose replacement question was
+    // cancelled, and every one the run did not reach after a stop.
+    int annulees = 0;
 };
 
 // Reads the base in `dossier` and saves each person as "Enregistrer" saves it: the default name
-// in the first person's folder, asking before a file is replaced (a "Cancel" skips that person
-// only). `avancer(fait, total)` is called before each person and stops the run when it returns
-// false; while the base is being read it is called with 0 persons of 0, about ten times a
-// second. The current persons are left as they are.
+// in the first person's folder, asking before a file is replaced. "Annuler" in that question
+// stops the run, as the cancel window does: the user met with a long run of questions is not
+// made to answer each one. `avancer(fait, total)` is called before each person and stops the
+// run when it returns false; while the base is being read it is called with 0 persons of 0, about
+// ten times a second. The current persons are left as they are.
 BilanImport ImporterBaseAncienne(Contexte& ctx, const QString& dossier, QDate aujourdhui,
                                  const std::function<bool(int fait, int total)>& avancer = {});
+
+// The same for the base file `chemin` itself. `apresPersonne`, when given, is told of each
+// person once the save has been tried: whether its file was written.
+BilanImport ImporterFichierBaseAncienne(
+    Contexte& ctx, const QString& chemin, QDate aujourdhui,
+    const std::function<bool(int fait, int total)>& avancer = {},
+    const std::function<void(const Person& personne, bool enregistree)>& apresPersonne = {});
 
 // What the user is told once the import has run.
 QString MessageBilanImport(const BilanImport& bilan);

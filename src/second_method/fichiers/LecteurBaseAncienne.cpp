@@ -15,7 +15,7 @@ QString NomBase(const QString& chemin) {
 }
 
 QString NomProgramme() {
-    return u"« "_qs + QString::fromLatin1(NomLecteurBaseAncienne) + u" »"_qs;
+    return u"« "_qs + QString::fromLatin1(NomLecteurBaseAncienne) + u" »"_qs;
 }
 
 // "2 minutes", "1 seconde", "90 secondes".
@@ -102,10 +102,10 @@ ExecutionLecteurBase ExecuterLecteurBase(const QString& programme, const QString
     ExecutionLecteurBase e;
     if (fin == Arret) {
         e = Echec(IssueLecteur::Abandonnee,
-                  u"La lecture de la base « "_qs + base + u" » a été arrêtée à votre demande."_qs);
+                  u"La lecture de la base « "_qs + base + u" » a été arrêtée à votre demande."_qs);
     } else if (fin == Delai) {
-        e = Echec(IssueLecteur::TropLongue, u"La lecture de la base « "_qs + base +
-                                                u" » ne s'est pas terminée au bout de "_qs +
+        e = Echec(IssueLecteur::TropLongue, u"La lecture de la base « "_qs + base +
+                                                u" » ne s'est pas terminée au bout de "_qs +
                                                 Duree(options.delaiMs) +
                                                 u" : la base est sans doute endommagée."_qs);
     } else {
@@ -123,8 +123,8 @@ ExecutionLecteurBase ExecuterLecteurBase(const QString& programme, const QString
                           u"logiciel."_qs);
         } else {
             e = Echec(IssueLecteur::Interrompue,
-                      u"La base « "_qs + base +
-                          u" » est endommagée : sa lecture s'est interrompue avant la fin."_qs);
+                      u"La base « "_qs + base +
+                          u" » est endommagée : sa lecture s'est interrompue avant la fin."_qs);
         }
     }
     e.sortieErreur = erreurs;

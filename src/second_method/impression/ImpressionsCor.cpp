@@ -36,11 +36,6 @@ std::optional<qint64> ValeurTapee(const QString& texte) {
 
 }  // namespace
 
-QString MessageAnneeGraphique(qint64 anneeNaissance) {
-    return u"L'année doit être comprise entre "_qs + QString::number(anneeNaissance) + u" et "_qs +
-           QString::number(anneeNaissance + AnneesGraphiqueMax);
-}
-
 ImpressionsCor::ImpressionsCor(Contexte& ctx, QWidget* parent) : ctx(ctx), parent_(parent) {}
 
 ImpressionsCor::~ImpressionsCor() {
@@ -52,9 +47,8 @@ bool ImpressionsCor::Imprimer(const QString& document, bool paysage,
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPageSize(QPageSize(QPageSize::A4));
     imprimante.setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-    // The composed pages reach 20 cm across and 27 cm down from the printable origin: the
-    // edges a printer cannot reach are kept narrow.
-    imprimante.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    constexpr double m = MargeImprimanteCorMm;
+    imprimante.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
     imprimante.setDocName(document);
     ctx.Annule = !ctx.dialogues.choisirImprimante(imprimante, TitreDialogueImpression);
     if (ctx.Annule) return false;
@@ -132,7 +126,7 @@ bool ImpressionsCor::GraphiqueDesigne(const CorCharte& charte, const EnTeteCor& 
     if (!reponse) return false;
     const std::optional<qint64> annee = ValeurTapee(*reponse);
     if (annee && *annee == 0) return false;
-    if (!annee || *annee < charte.y || *annee - charte.y > AnneesGraphiqueMax) {
+    if (!annee || !AnneeGraphiquePermise(charte, *annee)) {
         ctx.dialogues.message(MessageAnneeGraphique(charte.y));
         return false;
     }

@@ -18,12 +18,8 @@ class Contexte;
 struct CorCharte;
 struct Impression;
 
-// The question of the designated year and its refusal.
+// The question of the designated year (its refusal is in PagesCor.h).
 inline const QString InviteAnneeGraphique = u"Indiquez l'année souhaitée sous le format 9999"_qs;
-// "L'année doit être comprise entre " + y + " et " + (y + 120).
-QString MessageAnneeGraphique(qint64 anneeNaissance);
-// A year of the graph may be chosen from the birth year to 120 years later.
-inline constexpr qint64 AnneesGraphiqueMax = 120;
 
 class ImpressionsCor {
   public:

@@ -16,6 +16,7 @@
 
 #include "interpretation/impression/ImpressionTexte.h"
 #include "second_method/impression/PagesCor.h"
+#include "services/ui/TexteAjuste.h"
 
 namespace zel {
 
@@ -71,9 +72,16 @@ void Etendue(const QWidget& fenetre, const QWidget& parent, QRect& r) {
 class DessinFeuille {
   public:
     // `origine`: the window's point, in pixels, that goes to (gauche, haut).
+    // `droite`: the furthest right an outline may reach, inside the page frame.
     DessinFeuille(PageSurface& s, QWidget& fenetre, QPoint origine, double gauche, double haut,
-                  double k)
-        : s(s), fenetre(fenetre), origine(origine), gauche(gauche), haut(haut), k(k) {
+                  double k, double droite)
+        : s(s),
+          fenetre(fenetre),
+          origine(origine),
+          gauche(gauche),
+          haut(haut),
+          k(k),
+          droite(droite) {
         bas = haut;
     }
 
@@ -197,6 +205,12 @@ class DessinFeuille {
             texte = QTextDocumentFragment::fromHtml(texte).toPlainText();
         }
         if (l.buddy() != nullptr) texte = SansMnemonique(texte);
+        // A long text drawn smaller, or on two lines, is printed as the screen shows it.
+        if (const auto* ajustee = dynamic_cast<const EtiquetteAjustee*>(&l)) {
+            const RenduAjuste rendu = ajustee->Rendu();
+            s.FontSize = std::max(1.0, rendu.police.pointSizeF() * k);
+            texte = rendu.lignes.join(u'\n');
+        }
         Texte(r, texte, l.alignment(), l.wordWrap());
     }
 
@@ -297,14 +311,16 @@ class DessinFeuille {
             s.Print(liste.item(i)->text(), true);
             y += hLigne;
         }
-        Contour(
-            QRectF(r.left(), r.top(), r.width() * 1.04, std::max(r.height(), y + marge - r.top())));
+        // The outline is a little wider than the box, but never past the page frame.
+        const double largeur = std::max(0.0, std::min(r.width() * 1.04, droite - r.left()));
+        Contour(QRectF(r.left(), r.top(), largeur, std::max(r.height(), y + marge - r.top())));
     }
 
     PageSurface& s;
     QWidget& fenetre;
     QPoint origine;
     double gauche, haut, k;
+    double droite;
     // Twips per screen pixel.
     double tpp = TwipsParPouce / std::max(1, fenetre.logicalDpiX());
     double bas;
@@ -355,7 +371,10 @@ void DessinerFeuille(Impression& impression, QWidget& fenetre, const QString& ti
     const double place = c.bordBas - 400 - c.bordHaut;
     if (hauteur * k > place && place > 0) k = place / hauteur;
 
-    DessinFeuille dessin(s, fenetre, etendue.topLeft(), c.bordGauche, c.bordHaut, k);
+    // Half the frame's thick line and a whole thin one stand between an outline and the frame.
+    const double traits = 2.5 * epaisseur * TwipsParPouce / std::max(1, s.Resolution());
+    DessinFeuille dessin(s, fenetre, etendue.topLeft(), c.bordGauche, c.bordHaut, k,
+                         c.bordDroit - traits);
     dessin.Controles(fenetre);
     s.DrawWidth = 3 * epaisseur;
     s.FillStyle = 1;

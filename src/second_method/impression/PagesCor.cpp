@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "second_method/calcul/CorCharte.h"
 #include "second_method/calcul/CorGraphique.h"
@@ -87,6 +88,12 @@ class PageCm {
     PageSurface& s;
 };
 
+// The most rows the letters of one name take on the general characteristics.
+constexpr int RangeesLettresMax = 3;
+
+// The least room (cm) between a line of text and a rule drawn under it.
+constexpr double EcartSousTexte = 0.05;
+
 QString N(qint64 n) {
     return QString::number(n);
 }
@@ -104,7 +111,8 @@ void DebutPageCm(PageSurface& s) {
 
 // The vowels or consonants of one name: the letters in cells with each digit under its
 // letter, their total, then the reduced total on its grey square. A long name narrows its
-// cells (and their font) so as to end before the reduced total.
+// cells and their type; when even the smallest type leaves the letters crowded, they go on
+// two or three rows in the same height, each digit still under its letter.
 void LigneLettres(PageCm& p, double x, double y, double xReduit, const QString& libelle,
                   const QString& egal, const QString& lettres, const QString& chiffres,
                   qint64 total, qint64 totalReduit) {
@@ -112,22 +120,61 @@ void LigneLettres(PageCm& p, double x, double y, double xReduit, const QString& 
     p.Texte(x, y, libelle);
     const double xCases = p.X() + 0.1;
     const QString somme = egal + N(total);
-    const auto n = static_cast<double>(std::max(lettres.size(), chiffres.size()));
+    const qsizetype n = std::max(lettres.size(), chiffres.size());
     const double place = xReduit - 0.2 - xCases - p.Largeur(somme);
-    const double pas = n > 0 ? std::clamp(place / n, 0.12, 0.32) : 0.32;
-    const double taille = std::max(6.0, std::min(11.0, 11 * pas / 0.3));
-    const auto cases = [&](const QString& texte, double yCases) {
-        for (qsizetype i = 0; i < texte.size(); ++i) {
-            const QString c(texte[i]);
-            p.Texte(xCases + pas * static_cast<double>(i) + (pas - p.Largeur(c)) / 2, yCases, c);
+    // The widest character of the letters and digits in `taille` points.
+    const auto plusLarge = [&](double taille) {
+        p.Police(taille);
+        double l = 0;
+        for (const QString& t : {lettres, chiffres}) {
+            for (const QChar c : t) l = std::max(l, p.Largeur(QString(c)));
         }
+        return l;
+    };
+    // One row: the letters at y, the digits 0.4 lower, in 11 points at most and 6 at least.
+    // With more rows the height is shared out between their lines, and the type follows.
+    int rangees = 1;
+    qsizetype parRangee = n;
+    double pas = 0.32, taille = 11, ecart = 0.4;
+    bool placeTrouvee = n == 0;
+    for (rangees = 1; rangees <= RangeesLettresMax && !placeTrouvee; ++rangees) {
+        parRangee = (n + rangees - 1) / rangees;
+        ecart = 0.4 / rangees;
+        pas = std::min(0.32, place / static_cast<double>(parRangee));
+        const double plusPetite = rangees == 1 ? 6.0 : 4.0;
+        for (taille = std::min(11.0, 11 * ecart / 0.4); taille >= plusPetite; taille -= 0.5) {
+            if (plusLarge(taille) <= pas) {
+                placeTrouvee = true;
+                break;
+            }
+        }
+        if (placeTrouvee) break;
+    }
+    if (!placeTrouvee) taille = 4.0;  // three rows in the smallest type
+    // The cell of each digit is its letter's: blanks, hyphens and the other signs of a name
+    // have no value, and no digit under them.
+    std::vector<qsizetype> cellules;
+    for (qsizetype i = 0; i < lettres.size(); ++i) {
+        if (chiffres.size() == lettres.size() || ValeurCor(lettres[i]) != 0) cellules.push_back(i);
+    }
+    const auto dansLaCase = [&](QChar c, qsizetype cellule, double yCase) {
+        const QString t(c);
+        const qsizetype colonne = cellule % std::max<qsizetype>(1, parRangee);
+        p.Texte(
+            xCases + pas * static_cast<double>(colonne) + (pas - p.Largeur(t)) / 2,
+            yCase + 2 * ecart * static_cast<double>(cellule / std::max<qsizetype>(1, parRangee)),
+            t);
     };
     p.Police(taille);
-    cases(lettres, y);
-    p.Police(std::max(6.0, taille - 1));
-    cases(chiffres, y + 0.4);
+    for (qsizetype i = 0; i < lettres.size(); ++i) dansLaCase(lettres[i], i, y);
+    p.Police(std::max(4.0, taille - 1));
+    for (qsizetype j = 0; j < chiffres.size(); ++j) {
+        const qsizetype cellule =
+            j < static_cast<qsizetype>(cellules.size()) ? cellules[static_cast<size_t>(j)] : j;
+        dansLaCase(chiffres[j], cellule, y + ecart);
+    }
     p.Police(11);
-    p.Texte(xCases + pas * n, y + 0.2, somme);
+    p.Texte(xCases + pas * static_cast<double>(parRangee), y + 0.2, somme);
     p.ValeurGrise(xReduit, y + 0.2, N(totalReduit));
 }
 
@@ -473,6 +520,15 @@ int EpaisseurTrait(int resolution) {
     return 6;
 }
 
+bool AnneeGraphiquePermise(const CorCharte& charte, qint64 annee) {
+    return annee >= charte.y && annee - charte.y <= AnneesGraphiqueMax;
+}
+
+QString MessageAnneeGraphique(qint64 anneeNaissance) {
+    return u"L'année doit être comprise entre "_qs + QString::number(anneeNaissance) + u" et "_qs +
+           QString::number(anneeNaissance + AnneesGraphiqueMax);
+}
+
 double XCycleGraphique(int moisDebut) {
     if (moisDebut == 12) return 18.4;
     return (6.0 * moisDebut + 5) / 4;
@@ -490,8 +546,10 @@ void PageCaracteristiques(PageSurface& s, const CorCharte& c, const EnTeteCor& e
     p.Trait(0.5, hautCadre, 20, hautCadre);
     p.Trait(0.5, 27, 20, 27);
 
+    // The heading stands above the frame's top line, which the complete chart raises.
     p.Police(14, true);
-    p.Texte(0.8, 2.6, u"VOS NOM ET PRENOM USUEL"_qs);
+    const QString nomEtPrenom = u"VOS NOM ET PRENOM USUEL"_qs;
+    p.Texte(0.8, std::min(2.6, hautCadre - EcartSousTexte - p.Hauteur(nomEtPrenom)), nomEtPrenom);
     BlocNom(p, c.nom(NomPU), true);
     BlocNom(p, c.nom(NomN), false);
     p.Trait(0.5, 5.8, 20, 5.8);

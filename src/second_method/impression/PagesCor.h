@@ -17,6 +17,10 @@ inline constexpr double TwipsParCm = TwipsParPouce / 2.54;
 // The grey of the filled bands and of the squares behind the reduced values.
 inline const QColor GrisCor = QColor(195, 195, 195);
 
+// The composed pages reach 20 cm across and 27 cm down from the printable origin: the edges a
+// printer cannot reach are kept this narrow (millimetres).
+inline constexpr double MargeImprimanteCorMm = 5;
+
 // The rows of the excursion table each printout holds (1 to 100).
 inline constexpr int PremiereLigneMaturite = 52;
 struct PlageExcursion {
@@ -47,6 +51,12 @@ void PageCaracteristiques(PageSurface& s, const CorCharte& charte, const EnTeteC
 // before the maturity rows goes on to a second page from row 52.
 void PagesExcursion(PageSurface& s, const CorCharte& charte, const EnTeteCor& entete,
                     PlageExcursion plage);
+
+// A year of the graph may be chosen from the birth year to 120 years later.
+inline constexpr qint64 AnneesGraphiqueMax = 120;
+bool AnneeGraphiquePermise(const CorCharte& charte, qint64 annee);
+// "L'année doit être comprise entre " + y + " et " + (y + 120).
+QString MessageAnneeGraphique(qint64 anneeNaissance);
 
 // The year graph of `annee` (the years before and after it as well) on one page.
 void PageGraphique(PageSurface& s, const CorCharte& charte, const EnTeteCor& entete, qint64 annee);

@@ -37,10 +37,12 @@
 #include "services/Chemins.h"
 #include "services/Texte.h"
 #include "services/ui/APropos.h"
+#include "services/ui/EcartDevantDialogues.h"
 #include "services/ui/FrmEsc.h"
 #include "services/ui/FrmShape.h"
 #include "services/ui/Notice.h"
 #include "services/ui/Sablier.h"
+#include "services/ui/TexteAjuste.h"
 
 #ifndef ZEL_VERSION
 #define ZEL_VERSION "0.0.0"
@@ -89,7 +91,8 @@ std::optional<qint64> ValeurBoite(const QString& texte) {
 
 // A result cell: sunken, white, as wide as its text asks.
 QLabel* Cellule(const QString& nom, int largeurCaracteres) {
-    auto* l = new QLabel;
+    // The letters of a long name are drawn smaller rather than cut.
+    auto* l = new EtiquetteAjustee;
     l->setObjectName(nom);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAutoFillBackground(true);
@@ -250,10 +253,15 @@ void CorSaisie::Construire() {
         auto* lib = Etiquette(u"Etiq"_qs + SuffixesLignes[k], LegendesNoms[k], true);
         lib->setMargin(2);
         grille->addWidget(lib, i + 1, 0);
-        auto* boite = new QLineEdit;
+        QLineEdit* boite = new BoiteAjustee;
         boite->setObjectName(NomsBoites[k]);
         boite->setMaxLength(LongueurNom);
-        boite->setMinimumWidth(boite->fontMetrics().horizontalAdvance(QString(18, u'M')));
+        // Wide enough for the 50 characters of a name in the smallest type it takes.
+        QFont petite = boite->font();
+        petite.setPointSizeF(TailleMinUneLigne);
+        boite->setMinimumWidth(
+            std::max(boite->fontMetrics().horizontalAdvance(QString(18, u'M')),
+                     QFontMetrics(petite).horizontalAdvance(QString(LongueurNom, u'N')) + 16));
         boite->installEventFilter(this);
         lib->setBuddy(boite);
         saisieNoms_[k] = boite;
@@ -727,7 +735,12 @@ QString CorSaisie::ReporterSaisie() {
 void CorSaisie::ChartePrecedente() {
     const Person p = ctx.Personnes[0];
     EffacerResultats(true);
-    for (int i = 0; i < NombreNomsCor; ++i) saisieNoms_[static_cast<size_t>(i)]->setText(p.nom(i));
+    // Each name shown from its first letter, whatever box had the focus.
+    for (int i = 0; i < NombreNomsCor; ++i) {
+        QLineEdit* boite = saisieNoms_[static_cast<size_t>(i)];
+        boite->setText(p.nom(i));
+        boite->setCursorPosition(0);
+    }
     saisieJour_->setText(QString::number(p.JourNaissance));
     saisieMois_->setText(QString::number(p.MoisNaissance));
     saisieAnnee_->setText(QString::number(p.AnneeNaissance));
@@ -842,6 +855,9 @@ void CorSaisie::ImporterAncienneVersion() {
     FrmEsc annulation(ctx.AbandonDemande, this);
     BilanImport bilan;
     {
+        // A replacement question and the "Enregistrer Sous.." dialog come up during the run:
+        // the two windows, which stay on top, make way for them.
+        const EcartDevantDialogues ecart{&progression, &annulation};
         SablierActif sablier(ctx.compteurSablier);
         progression.show();
         annulation.show();
@@ -874,12 +890,24 @@ void CorSaisie::VersPremiereMethode() {
 }
 
 void CorSaisie::ImprimerIdentite() {
+    // The hidden buttons keep their room in the layout: the print dialog lets the layout run,
+    // and the other controls must stay where the window shows them.
     const QList<QPushButton*> boutons = {boutonImpression_, boutonEnregistrement_, calcul_};
-    for (QPushButton* b : boutons) b->hide();
+    QList<QSizePolicy> politiques;
+    for (QPushButton* b : boutons) {
+        politiques.append(b->sizePolicy());
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+        b->hide();
+    }
     if (branchements.imprimerFeuille) {
         branchements.imprimerFeuille(*this, windowTitle().section(u'#', 0, 0).trimmed());
     }
-    for (QPushButton* b : boutons) b->show();
+    for (qsizetype i = 0; i < boutons.size(); ++i) {
+        boutons[i]->show();
+        boutons[i]->setSizePolicy(politiques[i]);
+    }
 }
 
 void CorSaisie::ChangerTeinte() {
