@@ -81,16 +81,7 @@ QString CopierFichier(QFile& entree, const QString& vers) {
     if (QDir::isRelativePath(vers))
         return u"le dossier de destination n'est pas un chemin complet"_qs;
     FichierEnCours sortie(vers);
-    if (!sortie.erreur().isEmpty()) return sortie.erreur();
-    QByteArray bloc(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        errno = 0;
-        const qint64 lus = entree.read(bloc.data(), bloc.size());
-        if (lus < 0) return RaisonFichier(entree, false, errno);
-        if (lus == 0) break;
-        if (!sortie.Ecrire(QByteArray::fromRawData(bloc.constData(), lus))) return sortie.erreur();
-    }
-    if (!sortie.Installer()) return sortie.erreur();
+    if (const QString raison = CopierEtInstaller(entree, sortie); !raison.isEmpty()) return raison;
     // A backup keeps the dates of what it saved; a date that cannot be set is no loss.
     const struct timespec dates[2] = {{0, UTIME_OMIT}, StatDe(entree).st_mtim};
     ::utimensat(AT_FDCWD, QFile::encodeName(vers).constData(), dates, AT_SYMLINK_NOFOLLOW);

@@ -66,16 +66,7 @@ QString CopierFichierOrdinaire(const QString& de, const QString& vers) {
     if (QString raison = OuvrirEnLecture(entree, de, Lien::Refuser); !raison.isEmpty())
         return raison;
     FichierEnCours sortie(vers);
-    QByteArray bloc(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        errno = 0;
-        const qint64 lus = entree.read(bloc.data(), bloc.size());
-        if (lus < 0) return RaisonFichier(entree, false, errno);
-        if (lus == 0) break;
-        if (!sortie.Ecrire(QByteArray::fromRawData(bloc.constData(), lus))) break;
-    }
-    sortie.Installer();
-    return sortie.erreur();
+    return CopierEtInstaller(entree, sortie);
 }
 
 }  // namespace

@@ -152,4 +152,17 @@ QString EcrireFichierEntier(const QString& chemin, const QByteArray& octets,
     return f.erreur();
 }
 
+QString CopierEtInstaller(QFile& entree, FichierEnCours& sortie) {
+    QByteArray bloc(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        errno = 0;
+        const qint64 lus = entree.read(bloc.data(), bloc.size());
+        if (lus < 0) return RaisonFichier(entree, false, errno);
+        if (lus == 0) break;
+        if (!sortie.Ecrire(QByteArray::fromRawData(bloc.constData(), lus))) return sortie.erreur();
+    }
+    sortie.Installer();
+    return sortie.erreur();
+}
+
 }  // namespace zel

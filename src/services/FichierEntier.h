@@ -4,6 +4,7 @@
 // a link the program did not make is replaced rather than written through.
 #include <sys/types.h>
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "services/FichiersOrdinaires.h"
@@ -70,5 +71,9 @@ class FichierEnCours {
     mode_t droits_ = 0600;
     bool installe_ = false;
 };
+
+// Copies what is left to read of `entree` into `sortie`, then puts it in place. Empty on
+// success, else why not in French (the reading or the writing side).
+QString CopierEtInstaller(QFile& entree, FichierEnCours& sortie);
 
 }  // namespace zel
