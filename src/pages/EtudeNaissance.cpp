@@ -455,7 +455,9 @@ bool DessinerEtudeNaissance(Page& page) {
             entree(13,
                    u"Défi de l'Expression : "_qs + QString::number(*defis.voyelles) + u" + "_qs +
                        QString::number(*defis.consonnes) + u" "_qs,
-                   *defis.expression, 9);
+                   // The sum, then its reduction: "8 + 3 = 11 = 2" and never "8 + 3 = 2",
+                   // which reads as a wrong sum and hides the master number.
+                   static_cast<long long>(*defis.voyelles) + *defis.consonnes, 9);
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -255,6 +256,12 @@ TEST(EtudeAnnee, RangeesDuTableau) {
               ligne({u"1", u"1", u"1", u"1", u"1", u"1", u"2", u"2", u"2", u"2", u"2", u"2"}));
     EXPECT_EQ(t.Case(0, 1), u"Jan."_qs);
     EXPECT_EQ(t.Case(0, 12), u"Déc."_qs);
+    // Every month its own heading: June and July are not both "Jui.".
+    EXPECT_EQ(t.Case(0, 6), u"Juin"_qs);
+    EXPECT_EQ(t.Case(0, 7), u"Juil."_qs);
+    QStringList entetes;
+    for (int k = 1; k <= 12; ++k) entetes << t.Case(0, k);
+    EXPECT_EQ(QSet<QString>(entetes.begin(), entetes.end()).size(), 12);
     EXPECT_EQ(t.Ligne(1),
               ligne({u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"1", u"2", u"3", u"4"}));
     EXPECT_EQ(t.Ligne(2), ligne({u"2", u"3", u"4~8", u"9", u"1", u"2", u"3~5", u"6", u"7", u"8",

@@ -66,6 +66,31 @@ TEST(EtudeNaissance, LignesDesNomsEtNombres) {
     EXPECT_EQ(d.page->PointsChauds[24], QPoint());
 }
 
+// The name's challenges 8 and 3: their sum 11 is written, underlined, before its reduction.
+TEST(EtudeNaissance, DefiDeLExpressionMontreSaSomme) {
+    PageDessinee d(Personne(SaisieComplete, {u"MIN"_qs, u"Bal"_qs}, 15, 3, 1984));
+    const auto* libelle = d.Texte(u"Défi de l'Expression : 8 + 3 "_qs);
+    ASSERT_TRUE(libelle);
+    const double fin = libelle->x2 + 1000;  // ten cells: the second column lies further
+    EXPECT_EQ(Rangee(d.s, libelle->y1, libelle->x2, 100, fin), u" = 11 =  2"_qs);
+    int soulignes = 0;
+    for (const auto& e : d.s.elements) {
+        if (e.genre == ElementDessine::Texte && e.y1 == libelle->y1 && e.x1 >= libelle->x2 &&
+            e.x1 < fin && e.texte == u"1"_qs) {
+            EXPECT_TRUE(e.souligne && e.gras);
+            ++soulignes;
+        }
+    }
+    EXPECT_EQ(soulignes, 2);
+    // The hot spot is on the final value.
+    const auto deux = std::find_if(d.s.elements.begin(), d.s.elements.end(), [&](const auto& e) {
+        return e.genre == ElementDessine::Texte && e.y1 == libelle->y1 && e.texte == u"2"_qs &&
+               e.x1 > libelle->x2 && e.x1 < fin;
+    });
+    ASSERT_NE(deux, d.s.elements.end());
+    EXPECT_NEAR(d.page->PointsChauds[13].x(), deux->x1 + 50, 1);
+}
+
 TEST(EtudeNaissance, GrillesPyramidesEtLigneDeVie) {
     PageDessinee d(Dupont());
     const auto* plans = d.Texte(u"Plans de l'Expression :"_qs);
