@@ -212,8 +212,18 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
             c.taille = std::max(TailleMinimale, c.taille - 1);
             s.FontSize = c.taille;
         }
-        QSet<QString> differents;
-        for (const auto& textes : lignes) differents.insert(textes[k]);
+        // Texts that differ only in their digits are as wide (the page's fonts give every digit
+        // the same advance): one of each form is measured.
+        QSet<QString> formes, differents;
+        for (const auto& textes : lignes) {
+            QString forme = textes[k];
+            for (QChar& c : forme)
+                if (c.isDigit()) c = u'0';
+            if (!formes.contains(forme)) {
+                formes.insert(forme);
+                differents.insert(textes[k]);
+            }
+        }
         const auto tropLarge = [&] {
             for (const QString& t : differents)
                 if (s.TextWidth(t) > c.largeur - 2 * air) return true;
