@@ -420,9 +420,12 @@ bool DessinerEtudeNaissance(Page& page) {
     // From the margin, not from 0: without any entry in the first column (no first name), the
     // second column still starts three "X" inside the page.
     double xMax = marge;
+    // Each number's half circle reaches one em below the middle of its row: the next row starts
+    // below it, so that no mark runs over the number or the label under it.
+    const double pasEntrees = std::max(mx.h, mx.h / 2 + page.TaillePage() * 20);
     const auto entree = [&](int point, const QString& libelle, long long valeur, int limite) {
         page.AfficherNombre(point, libelle, valeur, limite, -1);
-        s.CurrentY += mx.h;
+        s.CurrentY += pasEntrees;
         xMax = std::max(xMax, s.CurrentX);
     };
     if (simplifiee) {

@@ -91,6 +91,46 @@ TEST(EtudeNaissance, DefiDeLExpressionMontreSaSomme) {
     EXPECT_NEAR(d.page->PointsChauds[13].x(), deux->x1 + 50, 1);
 }
 
+// The half circles under the numbers of the two columns (challenges, initials, cosmic number,
+// life path) stay clear of every text of the rows below them, whatever the numbers: life
+// paths 5, 11 and 22, master numbers, the simplified kind.
+TEST(EtudeNaissance, MarquesAuLargeDesRangeesSuivantes) {
+    const Person personnes[] = {
+        Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 2, 1, 2000),
+        Personne(SaisieComplete, {u"MIN"_qs, u"Bal"_qs}, 29, 9, 1980),
+        Personne(SaisieComplete, {u"DURAND"_qs, u"Marie"_qs}, 2, 1, 1990),
+        Personne(SaisieSimplifiee, {u"DURAND"_qs, u"Marie"_qs}, 2, 1, 1990),
+        Personne(SaisieSimplifiee, {u"MIN"_qs, u"Bal"_qs}, 29, 9, 1980),
+    };
+    for (const Person& p : personnes) {
+        SCOPED_TRACE((p.nom(0) + u' ' + QString::number(p.JourNaissance) + u'/' +
+                      QString::number(p.MoisNaissance) + u'/' + QString::number(p.AnneeNaissance))
+                         .toStdString());
+        PageDessinee d(p);
+        ASSERT_TRUE(d.dessinee);
+        const auto* grilles = d.Texte(u"Plans de l'Expression :"_qs);
+        ASSERT_TRUE(grilles);
+        int marques = 0;
+        for (const auto& arc : d.s.elements) {
+            // The lower half circles of the columns, between the name lines and the grids.
+            if (arc.genre != ElementDessine::ArcCercle || arc.debut < 3 || arc.y1 > grilles->y1)
+                continue;
+            ++marques;
+            const QRectF marque(arc.x1 - arc.rayon, arc.y1, 2 * arc.rayon, arc.rayon);
+            for (const auto& t : d.s.elements) {
+                if (t.genre != ElementDessine::Texte || t.y1 <= arc.y1 ||
+                    t.texte.trimmed().isEmpty())
+                    continue;
+                const QRectF texte(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2));
+                EXPECT_FALSE(marque.intersects(texte))
+                    << "marque en " << arc.x1 << ", " << arc.y1 << " sur « "
+                    << t.texte.toStdString() << " » en " << t.x1 << ", " << t.y1;
+            }
+        }
+        EXPECT_GE(marques, 3);
+    }
+}
+
 TEST(EtudeNaissance, GrillesPyramidesEtLigneDeVie) {
     PageDessinee d(Dupont());
     const auto* plans = d.Texte(u"Plans de l'Expression :"_qs);
