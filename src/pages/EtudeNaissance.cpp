@@ -289,9 +289,14 @@ void LigneDeVie(Page& page, const Person& p, double yFin, double wPyr, int chemi
             const double xf = xAge(f.age);
             if (f.genre <= 1) {
                 s.Line(xf, yR + off + hT - hT / 4, xf, yR + off + 4 * hT, page.couleurs.accent);
-                ImprimerCentre(s, xf, y - hT / 4,
-                               QString::number(p.AnneeNaissance + f.age) + u"("_qs +
-                                   QString::number(f.age) + u"a)"_qs);
+                const QString libelle = QString::number(p.AnneeNaissance + f.age) + u"("_qs +
+                                        QString::number(f.age) + u"a)"_qs;
+                // A cycle ending near the middle of the life would write its year into the CV
+                // block ("2002(32a)CV"): its label goes one row up, clear of the block.
+                const double demi = s.TextWidth(libelle) / 2;
+                const bool surBloc =
+                    xf + demi > gaucheBloc - mx.l / 2 && xf - demi < xN + P + mx.l / 2;
+                ImprimerCentre(s, xf, y - hT / 4 - (surBloc ? hT : 0), libelle);
             } else {
                 const double yBas = std::round(yR + off + 6 * hT);
                 s.Line(xf, yR + off + hT, xf, yBas, page.couleurs.accent2);

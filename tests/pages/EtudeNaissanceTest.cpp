@@ -131,6 +131,34 @@ TEST(EtudeNaissance, MarquesAuLargeDesRangeesSuivantes) {
     }
 }
 
+// The labels of the cycles' ends never run into the CV block or into each other, for life
+// paths whose cycles end near the middle of the line (5: 32 years) or far from it.
+TEST(EtudeNaissance, EtiquettesDeLaLigneDeVieSeparees) {
+    for (const Person& p :
+         {Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 2, 1, 2000),
+          Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 29, 9, 1980),
+          Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 2, 1, 1990), essai::Dupont()}) {
+        SCOPED_TRACE(QString::number(p.AnneeNaissance).toStdString());
+        PageDessinee d(p);
+        const auto* cv = d.Texte(u"CV"_qs);
+        ASSERT_TRUE(cv);
+        // The block: "CV" and its box on the same row.
+        QRectF bloc(QPointF(cv->x1, cv->y1), QPointF(cv->x2, cv->y2));
+        for (const auto& e : d.s.elements) {
+            if (e.genre == ElementDessine::Rectangle && std::abs(e.y1 - (cv->y1 - 50)) < 1)
+                bloc = bloc.united(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2)).normalized());
+        }
+        std::vector<QRectF> etiquettes;
+        for (const auto& e : d.s.elements) {
+            if (e.genre == ElementDessine::Texte && e.texte.endsWith(u"a)"_qs))
+                etiquettes.emplace_back(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2));
+        }
+        ASSERT_EQ(etiquettes.size(), 2u);
+        for (const QRectF& r : etiquettes) EXPECT_FALSE(r.intersects(bloc));
+        EXPECT_FALSE(etiquettes[0].intersects(etiquettes[1]));
+    }
+}
+
 TEST(EtudeNaissance, GrillesPyramidesEtLigneDeVie) {
     PageDessinee d(Dupont());
     const auto* plans = d.Texte(u"Plans de l'Expression :"_qs);
