@@ -425,7 +425,15 @@ bool DessinerEtudeAnnee(Page& page) {
                     }
                 }
                 if (k == bm) {
-                    s.Circle(xc, y + h / 2, 0.45 * w, page.couleurs.accent);
+                    // In January and December the birth month's Cycletons cell, right under
+                    // the date, has a text: the circle stays above it.
+                    double rayon = 0.45 * w;
+                    if (!n.Texte(-4, k).isEmpty()) {
+                        const double hX = s.TextHeight(u"X"_qs);
+                        const double hautTexte = y + h + 0.55 * (h - hX);
+                        rayon = std::min(rayon, hautTexte - hX / 10 - (y + h / 2));
+                    }
+                    s.Circle(xc, y + h / 2, rayon, page.couleurs.accent);
                     page.NoterPointChaud(35, xc, y + h / 2);
                 }
             }
