@@ -146,13 +146,22 @@ double LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, boo
             std::max(0.0, u - static_cast<double>(ChaineEgalites(prenom).size())), prenom, 9, demi);
         const double famille =
             static_cast<double>(OterBlancs(page.parametres.personne.nom(0)).size());
-        s.CurrentY = ySommes;
-        page.AfficherReduction(
-            0, taille, x.l, x.h,
+        double debutNom =
             u * 1.25 + 1.5 +
-                std::max(0.0,
-                         (famille * 1.25 - static_cast<double>(ChaineEgalites(nom).size())) / 2),
-            nom, 9, demi);
+            std::max(0.0, (famille * 1.25 - static_cast<double>(ChaineEgalites(nom).size())) / 2);
+        // Long first names carry the family name's sum under the total's mark, which reaches
+        // one em above and below its row: the sum then starts right of the mark.
+        if ((marque == 0 || marque == 2) && point > 0) {
+            const double xMarque = page.PointsChauds[static_cast<size_t>(point)].x();
+            const double h = taille * 20;
+            const double debut = colonne + debutNom * x.l;
+            const double fin =
+                debut + static_cast<double>(TexteReduction(nom, 9, false).size()) * x.l;
+            if (fin > xMarque - h && debut < xMarque + h)
+                debutNom = std::ceil((xMarque + h - colonne) / x.l) + 0.5;
+        }
+        s.CurrentY = ySommes;
+        page.AfficherReduction(0, taille, x.l, x.h, debutNom, nom, 9, demi);
         droite = std::max(droite, s.CurrentX);
         // The vowel sums sit above their values: the line still ends below the values.
         rangee = std::max(rangee, ySommes);

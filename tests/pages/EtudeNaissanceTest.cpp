@@ -159,6 +159,31 @@ TEST(EtudeNaissance, EtiquettesDeLaLigneDeVieSeparees) {
     }
 }
 
+// First names of some 40 characters carry the family name's partial sums far right: the
+// marks of the vowel and consonant totals strike through no text of the neighbouring rows.
+TEST(EtudeNaissance, MarquesDesTotauxAuLargeDesSommesDuNom) {
+    for (const QString& prenoms : {u"Jean-Christophe Marie Alexandre Benoit"_qs,
+                                   u"Marie-Christine Anne Sophie Bernadette"_qs, u"Jean"_qs}) {
+        SCOPED_TRACE(prenoms.toStdString());
+        PageDessinee d(Personne(SaisieComplete, {u"DUPONT"_qs, prenoms}, 15, 3, 1984));
+        ASSERT_TRUE(d.dessinee);
+        for (int point : {4, 5}) {
+            const QPoint centre = d.page->PointsChauds[static_cast<size_t>(point)];
+            const double h = 9.5 * 20;
+            const QRectF marque(centre.x() - h, centre.y() - h, 2 * h, 2 * h);
+            for (const auto& e : d.s.elements) {
+                // Texts of other rows only: the total's own digits sit inside its mark.
+                if (e.genre != ElementDessine::Texte ||
+                    std::abs((e.y1 + e.y2) / 2 - centre.y()) < 1)
+                    continue;
+                EXPECT_FALSE(marque.intersects(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))))
+                    << point << " : « " << e.texte.toStdString() << " » en " << e.x1 << ", "
+                    << e.y1;
+            }
+        }
+    }
+}
+
 TEST(EtudeNaissance, GrillesPyramidesEtLigneDeVie) {
     PageDessinee d(Dupont());
     const auto* plans = d.Texte(u"Plans de l'Expression :"_qs);
