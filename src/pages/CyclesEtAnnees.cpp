@@ -1,5 +1,6 @@
 #include "pages/CyclesEtAnnees.h"
 
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -175,17 +176,60 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
         {1, 6, u"M.Astr."_qs},   {1, 6, u"M.Astr."_qs},
     };
     if (morale) colonnes.erase(colonnes.begin() + 1, colonnes.begin() + 3);
-    // One size per column for the whole page: the widest text the column is meant to hold
-    // decides it, so that every row of a column reads alike.
+    // The texts of every row, before anything is drawn: they decide the columns' sizes.
+    std::vector<std::vector<QString>> lignes;
+    lignes.reserve(annees.size());
+    for (const AnneeDeVie& a : annees) {
+        std::vector<QString> textes = {
+            QString::number(a.n - 1) + u"-"_qs + QString::number(a.n),
+            transits[static_cast<size_t>(a.n - 1)],
+            a.essence,
+            a.ap,
+            a.au,
+            QString::number(a.annee) + u"-"_qs +
+                QStringLiteral("%1").arg(ModuloPositif(a.annee + 1, 100), 2, 10, QChar(u'0')),
+            a.maison + u"."_qs + a.cyclePrecedent,
+            a.maisonDecembre + u"."_qs + a.cycleSuivant,
+        };
+        if (morale) textes.erase(textes.begin() + 1, textes.begin() + 3);
+        lignes.push_back(std::move(textes));
+    }
+    // One size per column for the whole page, so that every row of a column reads alike: the
+    // widest text the column is meant to hold decides it, then the widest it does hold (a
+    // cell never shrinks its own text below its column's size).
     const QString modele = u" XIXIXIXIXIX"_qs;
+    s.FontSize = page.TaillePage();
+    const double air = s.TextWidth(u"X"_qs) / 6;
     double largeurTable = 0;
-    for (Colonne& c : colonnes) {
+    for (size_t k = 0; k < colonnes.size(); ++k) {
+        Colonne& c = colonnes[k];
         c.largeur *= m.u;
         largeurTable += c.largeur;
         c.taille = page.TaillePage();
         s.FontSize = c.taille;
         const QString echantillon = modele.left(c.echantillon + 1);
         while (c.taille >= 7 && s.TextWidth(echantillon) > c.largeur) {
+            c.taille = std::max(TailleMinimale, c.taille - 1);
+            s.FontSize = c.taille;
+        }
+        // Texts that differ only in their digits are as wide (the page's fonts give every digit
+        // the same advance): one of each form is measured.
+        QSet<QString> formes, differents;
+        for (const auto& textes : lignes) {
+            QString forme = textes[k];
+            for (QChar& c : forme)
+                if (c.isDigit()) c = u'0';
+            if (!formes.contains(forme)) {
+                formes.insert(forme);
+                differents.insert(textes[k]);
+            }
+        }
+        const auto tropLarge = [&] {
+            for (const QString& t : differents)
+                if (s.TextWidth(t) > c.largeur - 2 * air) return true;
+            return false;
+        };
+        for (int n = 0; n < 6 && c.taille > TailleMinimale && tropLarge(); ++n) {
             c.taille = std::max(TailleMinimale, c.taille - 1);
             s.FontSize = c.taille;
         }
@@ -213,43 +257,65 @@ void DessinerCycles(Page& page, const MiseEnPage& m, const std::vector<AnneeDeVi
         }
         s.Line(x + largeurTable, yHaut, x + largeurTable, yBas, trait);
     };
+    // Where the second table column starts: beside the header, or below it when it would run
+    // under it.
+    const auto debutSeconde = [&](double x) {
+        return PremiereRangee(2 * x >= page.geo.xEnTete ? page.geo.yEnTete : m.y0, m.h);
+    };
+    const double xSeconde = page.geo.margeGauche + largeurTable + 2 * m.lX;
+    // How many years fit when no row starts below yMax.
+    const auto placees = [&](double yMax) {
+        const auto parColonne = [&](double y) {
+            return y > yMax ? size_t{0} : static_cast<size_t>(std::floor((yMax - y) / m.h)) + 1;
+        };
+        return parColonne(m.yR) + parColonne(debutSeconde(xSeconde));
+    };
+    // A range that does not fit leaves a row under the tables for a line that says which
+    // years are shown.
+    double yMax = m.yMax;
+    const bool coupee = placees(yMax) < annees.size();
+    if (coupee) yMax -= m.h;
+
     std::vector<QString> entetes;
     for (const Colonne& c : colonnes) entetes.push_back(c.entete);
-
     double x = page.geo.margeGauche;
     double y = m.yR;
     double yHaut = y - m.h;
     bool deplacee = false;
+    size_t dessinees = 0;
     rangee(x, yHaut, entetes, true);
-    for (const AnneeDeVie& a : annees) {
+    for (const auto& textes : lignes) {
         // A row that would start below the last one that fits goes to the top of a second
         // table column; when that one is full too, the remaining years are not shown.
-        if (y > m.yMax) {
-            if (deplacee) break;
+        if (y > yMax) {
+            if (deplacee) {
+                page.rangeesOmises = true;
+                break;
+            }
             deplacee = true;
             grille(x, yHaut, static_cast<int>(std::lround((y - yHaut) / m.h)));
             x += largeurTable + 2 * m.lX;
-            const double debut = 2 * x >= page.geo.xEnTete ? page.geo.yEnTete : m.y0;
-            y = PremiereRangee(debut, m.h);
+            y = debutSeconde(x);
             yHaut = y - m.h;
             rangee(x, yHaut, entetes, true);
         }
-        std::vector<QString> textes = {
-            QString::number(a.n - 1) + u"-"_qs + QString::number(a.n),
-            transits[static_cast<size_t>(a.n - 1)],
-            a.essence,
-            a.ap,
-            a.au,
-            QString::number(a.annee) + u"-"_qs +
-                QStringLiteral("%1").arg(ModuloPositif(a.annee + 1, 100), 2, 10, QChar(u'0')),
-            a.maison + u"."_qs + a.cyclePrecedent,
-            a.maisonDecembre + u"."_qs + a.cycleSuivant,
-        };
-        if (morale) textes.erase(textes.begin() + 1, textes.begin() + 3);
         rangee(x, y, textes, false);
         y += m.h;
+        ++dessinees;
     }
     grille(x, yHaut, static_cast<int>(std::lround((y - yHaut) / m.h)));
+    if (coupee && dessinees > 0) {
+        s.FontSize = page.TaillePage();
+        s.FontBold = false;
+        s.FontUnderline = false;
+        s.CurrentX = page.geo.margeGauche;
+        s.CurrentY = yMax + m.h;
+        s.Print(u"Années montrées\u00a0: "_qs + QString::number(annees.front().annee) + u" à "_qs +
+                    QString::number(annees[dessinees - 1].annee) + u" (demandées\u00a0: "_qs +
+                    QString::number(annees.front().annee) + u" à "_qs +
+                    QString::number(annees.back().annee) + u")"_qs,
+                true);
+    }
 }
 
 QString AgeEnMots(int age) {
@@ -276,7 +342,10 @@ void DessinerParAnnee(Page& page, const MiseEnPage& m, const std::vector<AnneeDe
     double x = gauche;
     double yBande = m.yR;
     for (const AnneeDeVie& a : annees) {
-        if (yBande >= limite) break;
+        if (yBande >= limite) {
+            page.rangeesOmises = true;
+            break;
+        }
         const QString annee = QString::number(a.annee);
         QString ligne1 = annee;
         if (!simplifiee) {

@@ -41,6 +41,14 @@ QString TexteSousCycle(const Person& p, int annee, int mois, int limite) {
 
 namespace {
 
+// The month's heading in the table: its first three letters and a dot, except for June and
+// July, whose three letters are the same ("Jui."): "Juin" and "Juil." tell them apart.
+QString AbregeMois(int mois) {
+    if (mois == 6) return u"Juin"_qs;
+    if (mois == 7) return u"Juil."_qs;
+    return NomMois(mois).left(3) + u"."_qs;
+}
+
 // Sides of a cell.
 enum Cote : unsigned {
     Gauche = 1,
@@ -146,7 +154,7 @@ struct NombresAnnee {
             case -1:
                 return QString::number(realisations[static_cast<size_t>((k - 1) / 3)]);
             case 0:
-                return NomMois(k).left(3) + u"."_qs;
+                return AbregeMois(k);
             case 1:
                 return QString::number(pm);
             case 2:
@@ -417,7 +425,15 @@ bool DessinerEtudeAnnee(Page& page) {
                     }
                 }
                 if (k == bm) {
-                    s.Circle(xc, y + h / 2, 0.45 * w, page.couleurs.accent);
+                    // In January and December the birth month's Cycletons cell, right under
+                    // the date, has a text: the circle stays above it.
+                    double rayon = 0.45 * w;
+                    if (!n.Texte(-4, k).isEmpty()) {
+                        const double hX = s.TextHeight(u"X"_qs);
+                        const double hautTexte = y + h + 0.55 * (h - hX);
+                        rayon = std::min(rayon, hautTexte - hX / 10 - (y + h / 2));
+                    }
+                    s.Circle(xc, y + h / 2, rayon, page.couleurs.accent);
                     page.NoterPointChaud(35, xc, y + h / 2);
                 }
             }

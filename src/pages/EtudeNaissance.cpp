@@ -146,13 +146,22 @@ double LigneNom(Page& page, BilanNom& bilan, int point, int champ, int mode, boo
             std::max(0.0, u - static_cast<double>(ChaineEgalites(prenom).size())), prenom, 9, demi);
         const double famille =
             static_cast<double>(OterBlancs(page.parametres.personne.nom(0)).size());
-        s.CurrentY = ySommes;
-        page.AfficherReduction(
-            0, taille, x.l, x.h,
+        double debutNom =
             u * 1.25 + 1.5 +
-                std::max(0.0,
-                         (famille * 1.25 - static_cast<double>(ChaineEgalites(nom).size())) / 2),
-            nom, 9, demi);
+            std::max(0.0, (famille * 1.25 - static_cast<double>(ChaineEgalites(nom).size())) / 2);
+        // Long first names carry the family name's sum under the total's mark, which reaches
+        // one em above and below its row: the sum then starts right of the mark.
+        if ((marque == 0 || marque == 2) && point > 0) {
+            const double xMarque = page.PointsChauds[static_cast<size_t>(point)].x();
+            const double h = taille * 20;
+            const double debut = colonne + debutNom * x.l;
+            const double fin =
+                debut + static_cast<double>(TexteReduction(nom, 9, false).size()) * x.l;
+            if (fin > xMarque - h && debut < xMarque + h)
+                debutNom = std::ceil((xMarque + h - colonne) / x.l) + 0.5;
+        }
+        s.CurrentY = ySommes;
+        page.AfficherReduction(0, taille, x.l, x.h, debutNom, nom, 9, demi);
         droite = std::max(droite, s.CurrentX);
         // The vowel sums sit above their values: the line still ends below the values.
         rangee = std::max(rangee, ySommes);
@@ -289,9 +298,14 @@ void LigneDeVie(Page& page, const Person& p, double yFin, double wPyr, int chemi
             const double xf = xAge(f.age);
             if (f.genre <= 1) {
                 s.Line(xf, yR + off + hT - hT / 4, xf, yR + off + 4 * hT, page.couleurs.accent);
-                ImprimerCentre(s, xf, y - hT / 4,
-                               QString::number(p.AnneeNaissance + f.age) + u"("_qs +
-                                   QString::number(f.age) + u"a)"_qs);
+                const QString libelle = QString::number(p.AnneeNaissance + f.age) + u"("_qs +
+                                        QString::number(f.age) + u"a)"_qs;
+                // A cycle ending near the middle of the life would write its year into the CV
+                // block ("2002(32a)CV"): its label goes one row up, clear of the block.
+                const double demi = s.TextWidth(libelle) / 2;
+                const bool surBloc =
+                    xf + demi > gaucheBloc - mx.l / 2 && xf - demi < xN + P + mx.l / 2;
+                ImprimerCentre(s, xf, y - hT / 4 - (surBloc ? hT : 0), libelle);
             } else {
                 const double yBas = std::round(yR + off + 6 * hT);
                 s.Line(xf, yR + off + hT, xf, yBas, page.couleurs.accent2);
@@ -420,9 +434,12 @@ bool DessinerEtudeNaissance(Page& page) {
     // From the margin, not from 0: without any entry in the first column (no first name), the
     // second column still starts three "X" inside the page.
     double xMax = marge;
+    // Each number's half circle reaches one em below the middle of its row: the next row starts
+    // below it, so that no mark runs over the number or the label under it.
+    const double pasEntrees = std::max(mx.h, mx.h / 2 + page.TaillePage() * 20);
     const auto entree = [&](int point, const QString& libelle, long long valeur, int limite) {
         page.AfficherNombre(point, libelle, valeur, limite, -1);
-        s.CurrentY += mx.h;
+        s.CurrentY += pasEntrees;
         xMax = std::max(xMax, s.CurrentX);
     };
     if (simplifiee) {
@@ -455,7 +472,9 @@ bool DessinerEtudeNaissance(Page& page) {
             entree(13,
                    u"Défi de l'Expression : "_qs + QString::number(*defis.voyelles) + u" + "_qs +
                        QString::number(*defis.consonnes) + u" "_qs,
-                   *defis.expression, 9);
+                   // The sum, then its reduction: "8 + 3 = 11 = 2" and never "8 + 3 = 2",
+                   // which reads as a wrong sum and hides the master number.
+                   static_cast<long long>(*defis.voyelles) + *defis.consonnes, 9);
         }
     }
 

@@ -126,9 +126,9 @@ std::vector<LigneEnTete> LignesEnTete(GenrePage genre, const Person& p, const Pe
             titre = u"Graphique union ou association"_qs;
             break;
         case GenrePage::MoisJours:
-            break;
+            break;  // a title line left empty: the header keeps its height and its place
     }
-    if (!titre.isEmpty()) {
+    {
         if (type == SaisieSimplifiee) lignes.push_back({u"Saisie simplifiée"_qs, false});
         if (morale) lignes.push_back({u"Société"_qs, false});
         lignes.push_back({titre, true});
@@ -256,6 +256,9 @@ void Page::DebutPage() {
     surface.Line(geo.cadreDroite, geo.cadreHaut, geo.cadreDroite, geo.cadreBas, couleurs.traits);
     surface.Line(geo.cadreDroite, geo.cadreBas, geo.cadreGauche, geo.cadreBas, couleurs.traits);
     surface.Line(geo.cadreGauche, geo.cadreBas, geo.cadreGauche, geo.cadreHaut, couleurs.traits);
+    // What the page draws inside its frame tells how tall the screen's picture must be.
+    surface.SuivreBas = !SurPapier();
+    surface.BasDessine = 0;
     Trace(u"H6"_qs);
     EnTetePage();
     Trace(u"H7"_qs);
@@ -303,6 +306,7 @@ void Page::EnTetePage() {
 }
 
 void Page::FinPage() {
+    surface.SuivreBas = false;
     const bool commentaires = parametres.genre == GenrePage::Naissance ||
                               parametres.genre == GenrePage::Annee || PageUnion();
     if (SurPapier() && commentaires) {

@@ -141,6 +141,9 @@ class Page {
     std::array<QPoint, 41> PointsChauds{};
     // The boxes of the header's lines as EnTetePage drew them, top to bottom (twips).
     std::vector<QRectF> cadresEnTete;
+    // Set when the page had to leave rows out for lack of height (the years of the letter
+    // cycles, the blocks of the year by year study).
+    bool rangeesOmises = false;
 
     bool SurPapier() const { return parametres.sortie == Support::Papier; }
     bool PageUnion() const { return parametres.genre == GenrePage::Union; }

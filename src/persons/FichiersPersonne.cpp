@@ -33,12 +33,7 @@ bool PourSecondePersonne(const Contexte& ctx) {
 
 // Why the record cannot be written as typed; empty when it can.
 QString RaisonNonEnregistrable(const Person& personne) {
-    const auto champ = PremierChampNonEnregistrable(personne);
-    if (!champ) return {};
-    return u"La personne ne peut pas être enregistrée : le champ « "_qs +
-           LibelleChamp(personne, champ->champ) + u" » contient un caractère qu'un fichier "_qs +
-           u"Numérologie ne peut pas conserver (« "_qs + champ->caracteres +
-           u" »).\r\nRemplacez-le, puis enregistrez à nouveau."_qs;
+    return RefusCaracteres(personne).value_or(QString());
 }
 
 // A remembered person file as a full path. A folder left empty or relative (a preferences

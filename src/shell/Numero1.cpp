@@ -13,12 +13,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <cmath>
 
 #include "course/FrmCoursLHV.h"
 #include "interpretation/ui/Interpretation.h"
 #include "pages/DessinerPage.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
+#include "persons/fiche/VerificationSaisie.h"
 #include "persons/ui/NumSaisie.h"
 #include "persons/ui/SauvegardeDonnees.h"
 #include "second_method/ui/CorSaisie.h"
@@ -39,9 +41,9 @@ namespace zel {
 
 namespace {
 
-// The pages are drawn on a picture as high as the window less 700 twips (47 pixels), or
-// higher.
-constexpr int MargeBasPixels = 47;
+// A page is never drawn taller than this: the tallest (120 years of letter cycles) needs far
+// less, and a picture stays within what an image can hold.
+constexpr int HauteurMaxPixels = 16000;
 
 inline const QString NomNotice = u"NumerologieLHV.pdf"_qs;
 
@@ -58,9 +60,10 @@ Numero1::Numero1(Contexte& ctx, QWidget* parent) : QMainWindow(parent), ctx(ctx)
     defilement->setObjectName(u"ZonePic"_qs);
     defilement->setBackgroundRole(QPalette::Dark);
     defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The vertical bar is always there, so that the picture's width does not change when a
-    // tall page needs it.
-    defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A page that fits shows no scroll bar; a taller one is drawn narrower by the bar's width,
+    // so that no horizontal bar ever comes with it.
+    defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pic = new ZonePage;
     defilement->setWidget(pic);
     setCentralWidget(defilement);
@@ -192,13 +195,22 @@ void Numero1::SuivreMarquesCalcul() {
 // ---------------------------------------------------------------------------------------------
 // Pages
 
-QSize Numero1::TaillePicture(bool accueil) const {
-    const int largeur = defilement->viewport()->width();
-    if (accueil) return {std::max(largeur, 1), std::max(defilement->viewport()->height(), 1)};
-    // At least three quarters of the width: the tall pages (a year's table, a month of 31 days)
-    // keep their proportions, and the scroll area shows the rest.
-    const int hauteur = std::max({height() - MargeBasPixels, largeur * 3 / 4, 1});
-    return {std::max(largeur, 1), hauteur};
+QSize Numero1::TaillePicture() const {
+    return defilement->maximumViewportSize().expandedTo(QSize(1, 1));
+}
+
+QSize Numero1::TailleVoulue(const Page& page, QSize taille) const {
+    const double twipsParPixel = pic->TwipsParPixel();
+    // Everything drawn, with the bottom margin and the frame below it.
+    int voulue =
+        static_cast<int>(std::ceil((page.surface.BasDessine + page.geo.margeBas) / twipsParPixel));
+    // Rows left out: the height of half as much again, until they all fit.
+    if (page.rangeesOmises) voulue = std::max(voulue, taille.height() * 3 / 2);
+    if (voulue <= taille.height()) return taille;
+    // Taller than the window: the scroll bar takes its room at the right.
+    const int barre = defilement->verticalScrollBar()->sizeHint().width();
+    const QSize base = TaillePicture();
+    return {std::max(base.width() - barre, 1), std::min(voulue, HauteurMaxPixels)};
 }
 
 bool Numero1::DessinerPage(GenrePage genre) {
@@ -228,16 +240,27 @@ bool Numero1::DessinerPage(GenrePage genre) {
         fenetreMessage->Montrer(QString());
         return dessinee;
     }
-    SurfaceImage& surface = pic->Surface(TaillePicture(false));
-    Page page(surface, ParametresDuContexte(ctx, Support::Ecran, genre, aujourdhui()));
-    const bool dessinee = zel::DessinerPage(page);
-    if (dessinee) {
-        pic->pointsChauds = page.PointsChauds;
-        pic->anneePrevision = ctx.Personnes[0].AnneePrevision;
-        accueilAffiche = false;
+    // The picture is the window's page area; a page that does not fit is drawn again on a
+    // taller picture, which the scroll bar then runs over.
+    tailleDessinee = TaillePicture();
+    QSize taille = tailleDessinee;
+    for (int essai = 0;; ++essai) {
+        SurfaceImage& surface = pic->Surface(taille);
+        Page page(surface, ParametresDuContexte(ctx, Support::Ecran, genre, aujourdhui()));
+        // A page refused (no person) leaves the picture as it was: the welcome digits or the
+        // page before.
+        if (!zel::DessinerPage(page)) return false;
+        const QSize voulue = TailleVoulue(page, taille);
+        if (voulue == taille || essai == 3) {
+            pic->pointsChauds = page.PointsChauds;
+            pic->anneePrevision = ctx.Personnes[0].AnneePrevision;
+            break;
+        }
+        taille = voulue;
     }
-    pic->Montrer();
-    return dessinee;
+    accueilAffiche = false;
+    pic->MontrerPage();
+    return true;
 }
 
 void Numero1::RedessinerPage() {
@@ -277,11 +300,11 @@ void Numero1::EcranAccueil() {
         showMaximized();
     }
     // Kept as its drawing commands: the welcome picture may stay on the screen for long.
-    SurfaceRejouee& surface = pic->SurfaceCommandes(TaillePicture(true));
+    SurfaceRejouee& surface = pic->SurfaceCommandes(TaillePicture());
     surface.Clear();
     DessinerAccueil(surface, ctx.hasard, surface.BackColor);
     pic->pointsChauds = {};
-    pic->Montrer();
+    pic->MontrerCommandes();
     accueilAffiche = true;
 }
 
@@ -361,6 +384,7 @@ void Numero1::EtudeParAnnee() {
 
 void Numero1::Union() {
     if (!PersonneDefinie()) return;
+    const int16_t etudeAvant = ctx.EtudeDemandee;
     ctx.SecondePersonne = true;
     ctx.EtudeDemandee = EtudeUnion;
     bool lue = false;
@@ -375,7 +399,12 @@ void Numero1::Union() {
     ctx.NouvellePersonne = !lue;
     SaisirPersonne(ctx, this);
     ctx.SecondePersonne = false;
-    if (!ctx.Annule) PageEcran(GenrePage::Union);
+    if (ctx.Annule) {
+        // Nothing was drawn: the page on the screen is still the one of the study before.
+        ctx.EtudeDemandee = etudeAvant;
+    } else {
+        PageEcran(GenrePage::Union);
+    }
     EcrirePreferencesEtSignaler(ctx);
 }
 
@@ -408,10 +437,21 @@ void Numero1::Interpreter() {
 // ---------------------------------------------------------------------------------------------
 // Files
 
+EtudePremierePersonne::EtudePremierePersonne(Contexte& ctx)
+    : ctx(ctx), etudeAvant(ctx.EtudeDemandee) {
+    if (ctx.EtudeDemandee == EtudeUnion) ctx.EtudeDemandee = EtudeNaissance;
+}
+
+EtudePremierePersonne::~EtudePremierePersonne() {
+    if (!garder) ctx.EtudeDemandee = etudeAvant;
+}
+
 void Numero1::Nouveau() {
+    EtudePremierePersonne premiere(ctx);
     ctx.NouvellePersonne = true;
     SaisirPersonne(ctx, this);
     if (ctx.Annule) return;
+    premiere.Garder();
     EcrirePreferencesEtSignaler(ctx);
     ctx.SortieCourante = SortieEcran;
     RedessinerPage();
@@ -434,16 +474,22 @@ bool Numero1::ApresOuverture(bool dessiner) {
 }
 
 void Numero1::Ouvrir() {
+    EtudePremierePersonne premiere(ctx);
     if (!OuvrirFichierPersonne(ctx)) return;
     if (!ChargerPersonne1(ctx)) return;
+    // The first person has changed: whatever the form does, the union page is no longer the
+    // page to come back to.
+    premiere.Garder();
     ApresOuverture();
 }
 
 void Numero1::Enregistrer() {
+    EtudePremierePersonne premiere(ctx);
     EnregistrerPersonne(ctx, ctx.Personnes[0], ModeEnregistrement::NomParDefaut);
 }
 
 void Numero1::EnregistrerSous() {
+    EtudePremierePersonne premiere(ctx);
     EnregistrerPersonne(ctx, ctx.Personnes[0], ModeEnregistrement::DemanderNom);
 }
 
@@ -463,7 +509,11 @@ void Numero1::Imprimer() {
 void Numero1::Quitter() {
     // Nobody typed in: there is nothing to save.
     const bool personne = !NomPersonne(0, ctx.Personnes[0]).isEmpty();
-    if (personne && ctx.Personnes[0].Enregistre != -1) {
+    // A person no file can hold is never saved: asking would keep the program open for good.
+    // The preferences written next say once that it could not be kept.
+    const bool enregistrable = !PremierChampNonEnregistrable(ctx.Personnes[0]);
+    if (personne && enregistrable && ctx.Personnes[0].Enregistre != -1) {
+        EtudePremierePersonne premiere(ctx);
         if (!EnregistrerPersonne(ctx, ctx.Personnes[0], ModeEnregistrement::NomParDefaut)) return;
     }
     EcrirePreferencesEtSignaler(ctx);
@@ -537,10 +587,10 @@ void Numero1::Repeindre() {
     if (ctx.SortieCourante != SortieEcran) return;
     if (ctx.EtudeDemandee == EtudeAucune) {
         // The welcome picture follows the window's size until a page is drawn.
-        if (accueilAffiche && pic->size() != TaillePicture(true)) EcranAccueil();
+        if (accueilAffiche && pic->size() != TaillePicture()) EcranAccueil();
         return;
     }
-    if (pic->size() == TaillePicture(false)) return;  // the picture keeps its image
+    if (tailleDessinee == TaillePicture()) return;  // the picture keeps its image
     RedessinerPage();
 }
 

@@ -21,8 +21,27 @@ namespace zel {
 class CorSaisie;
 class FenetreMessage;
 class Interpretation;
+class Page;
 class ZonePage;
 enum class GenrePage;
+
+// While a command works on the first person (open, new, save), the study is not the union's:
+// the person files take the union's study for the second person's (its folder, its slot in the
+// preferences). The study before comes back at the end unless the command keeps the change
+// (a first person loaded or typed in: the union page no longer shows it).
+class EtudePremierePersonne {
+  public:
+    explicit EtudePremierePersonne(Contexte& ctx);
+    ~EtudePremierePersonne();
+    EtudePremierePersonne(const EtudePremierePersonne&) = delete;
+    EtudePremierePersonne& operator=(const EtudePremierePersonne&) = delete;
+    void Garder() { garder = true; }
+
+  private:
+    Contexte& ctx;
+    int16_t etudeAvant;
+    bool garder = false;
+};
 
 // The caption: the method's name and the program's version ("#v3.1.0b").
 QString LegendeFenetrePrincipale();
@@ -99,8 +118,10 @@ class Numero1 : public QMainWindow {
     // Letter cycles or year by year: the range of years asked for first.
     void PagePlusieursAnnees(GenrePage genre);
     bool PersonneDefinie();
-    // The page picture's size for the window as it is now.
-    QSize TaillePicture(bool accueil) const;
+    // The page area's size for the window as it is now, without scroll bars.
+    QSize TaillePicture() const;
+    // The picture a page drawn on a picture of `taille` pixels needs to be shown whole.
+    QSize TailleVoulue(const Page& page, QSize taille) const;
     // The window was uncovered or resized: the page drawn again for its new size.
     void Repeindre();
 
@@ -111,6 +132,7 @@ class Numero1 : public QMainWindow {
     QPointer<Interpretation> interpretation;
     QMap<QString, QAction*> actions;
     QPrinter* imprimanteActive = nullptr;  // while a page is printed
+    QSize tailleDessinee;                  // the page area the page on the screen was drawn for
     bool accueilAffiche = false;
     bool repeintePrevue = false;
     bool fermeture = false;

@@ -21,7 +21,6 @@ ZonePage::~ZonePage() = default;
 
 SurfaceImage& ZonePage::Surface(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
-    commandes.reset();
     if (!surface) {
         surface = std::make_unique<SurfaceImage>(pixels, PointsParPouce);
     } else if (surface->Image().size() != pixels) {
@@ -38,16 +37,21 @@ SurfaceRejouee& ZonePage::SurfaceCommandes(QSize pixels) {
     return *commandes;
 }
 
-void ZonePage::Montrer() {
-    if (commandes) {
-        rejouee = commandes->Commandes();
-        affichee = QImage();
-        setFixedSize(commandes->Taille());
-    } else if (surface) {
-        rejouee = QPicture();
-        affichee = surface->Image();
-        setFixedSize(affichee.size());
-    }
+void ZonePage::MontrerPage() {
+    if (!surface) return;
+    // The welcome picture is not needed any more: its memory goes back.
+    commandes.reset();
+    rejouee = QPicture();
+    affichee = surface->Image();
+    setFixedSize(affichee.size());
+    update();
+}
+
+void ZonePage::MontrerCommandes() {
+    if (!commandes) return;
+    rejouee = commandes->Commandes();
+    affichee = QImage();
+    setFixedSize(commandes->Taille());
     update();
 }
 

@@ -16,14 +16,17 @@ class ZonePage : public QWidget {
     explicit ZonePage(QWidget* parent = nullptr);
     ~ZonePage() override;
 
-    // The surface of the picture, `pixels` wide and high (a new white picture when the size
-    // changes); the widget takes the picture's size.
+    // The surface of the page picture, `pixels` wide and high (a new white picture when the
+    // size changes). What the widget shows changes only with MontrerPage: a page refused
+    // before drawing leaves the picture on the screen as it was.
     SurfaceImage& Surface(QSize pixels);
-    // A picture kept as its drawing commands (the welcome digits), `pixels` wide and high,
-    // shown instead of the page picture, which is let go.
+    // A picture kept as its drawing commands (the welcome digits), `pixels` wide and high;
+    // the page picture is let go.
     SurfaceRejouee& SurfaceCommandes(QSize pixels);
-    // Shows what was drawn since.
-    void Montrer();
+    // Shows the page picture as drawn, and takes its size.
+    void MontrerPage();
+    // Shows the picture of drawing commands, and takes its size.
+    void MontrerCommandes();
 
     // The twips of one pixel of the picture.
     double TwipsParPixel() const;

@@ -1,5 +1,7 @@
 #include "surface/PageSurface.h"
 
+#include <algorithm>
+
 namespace zel {
 
 QColor CouleurPalette(int index) {
@@ -18,6 +20,9 @@ PageSurface::~PageSurface() = default;
 void PageSurface::Print(const QString& texte, bool resteSurLaLigne) {
     const double x0 = CurrentX;
     const AvanceTexte avance = DessinerEtMesurer(texte, CurrentX, CurrentY, resteSurLaLigne);
+    if (SuivreBas) {
+        NoterBas(CurrentY + avance.hauteur + (resteSurLaLigne ? TextHeight(u"X"_qs) : 0));
+    }
     if (resteSurLaLigne) {
         // Following lines of a text start under the first one; the pen stays after the last.
         CurrentY += avance.hauteur;
@@ -39,6 +44,7 @@ PageSurface::AvanceTexte PageSurface::DessinerEtMesurer(const QString& texte, do
 
 void PageSurface::Line(double x1, double y1, double x2, double y2, std::optional<QColor> couleur) {
     DessinerLigne(x1, y1, x2, y2, couleur.value_or(ForeColor));
+    NoterBas(std::max(y1, y2));
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -49,12 +55,14 @@ void PageSurface::LineTo(double x2, double y2, std::optional<QColor> couleur) {
 
 void PageSurface::Box(double x1, double y1, double x2, double y2, std::optional<QColor> couleur) {
     DessinerRectangle(x1, y1, x2, y2, couleur.value_or(ForeColor));
+    NoterBas(std::max(y1, y2));
     CurrentX = x2;
     CurrentY = y2;
 }
 
 void PageSurface::Circle(double x, double y, double rayon, std::optional<QColor> couleur) {
     DessinerCercle(x, y, rayon, couleur.value_or(ForeColor), std::nullopt, std::nullopt);
+    NoterBas(y + rayon);
     CurrentX = x;
     CurrentY = y;
 }
@@ -62,6 +70,7 @@ void PageSurface::Circle(double x, double y, double rayon, std::optional<QColor>
 void PageSurface::Arc(double x, double y, double rayon, std::optional<QColor> couleur, double debut,
                       double fin) {
     DessinerCercle(x, y, rayon, couleur.value_or(ForeColor), debut, fin);
+    NoterBas(y + rayon);
     CurrentX = x;
     CurrentY = y;
 }

@@ -38,6 +38,11 @@ class PageSurface {
     QColor FillColor = Qt::black;
     int DrawWidth = 1;  // line width in device dots, 1 the thinnest
 
+    // While SuivreBas is set, BasDessine follows the lowest y (twips) reached by the texts and
+    // shapes drawn: the screen's picture grows until a page is shown whole.
+    bool SuivreBas = false;
+    double BasDessine = 0;
+
     // Usable width and height in twips.
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
@@ -91,6 +96,10 @@ class PageSurface {
                                   double hauteurVisible) = 0;
 
   protected:
+    void NoterBas(double y) {
+        if (SuivreBas && y > BasDessine) BasDessine = y;
+    }
+
     // What a Print needs to move the pen once the text is drawn, in twips: the width of the
     // text's last line and the height the pen goes down (the lines above the last one when
     // it stays on the line, every line otherwise).

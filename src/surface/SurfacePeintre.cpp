@@ -12,6 +12,11 @@
 
 namespace zel {
 
+namespace {
+constexpr double EpaisseurMinPoints = 0.25;
+constexpr double PointsParPouceTypo = 72;
+}  // namespace
+
 SurfacePeintre::~SurfacePeintre() {
     if (peintre.isActive()) peintre.end();
 }
@@ -109,8 +114,15 @@ double SurfacePeintre::TextHeight(const QString& texte) {
     return EnTwipsY((texte.count(u'\n') + 1) * Metriques().height());
 }
 
+double SurfacePeintre::EpaisseurTrait() const {
+    // At least a quarter of a point: one dot of a printer is a hairline that a light colour
+    // makes vanish on paper.
+    return std::max(
+        {1.0, static_cast<double>(DrawWidth), dpiX * EpaisseurMinPoints / PointsParPouceTypo});
+}
+
 QPen SurfacePeintre::Crayon(const QColor& couleur) const {
-    QPen crayon(couleur, std::max(1, DrawWidth));
+    QPen crayon(couleur, EpaisseurTrait());
     crayon.setCapStyle(Qt::RoundCap);
     crayon.setJoinStyle(Qt::RoundJoin);
     return crayon;
@@ -202,7 +214,7 @@ void SurfacePeintre::Lisser(bool lisse) {
 // the row the rule's height falls in; a rule is first cut to one dot around the picture. An
 // upright rule is the same with the axes swapped.
 bool SurfacePeintre::TraitDroitEnAplat(QPointF a, QPointF b, const QColor& couleur) {
-    if (!surImage || DrawWidth > 1 || couleur.alpha() != 255 || peintre.hasClipping() ||
+    if (!surImage || EpaisseurTrait() > 1 || couleur.alpha() != 255 || peintre.hasClipping() ||
         !peintre.transform().isIdentity())
         return false;
     if (!std::isfinite(a.x() + a.y() + b.x() + b.y())) return false;

@@ -63,6 +63,8 @@ class SurfacePeintre : public PageSurface {
     double EnTwipsX(double points) const { return points * TwipsParPouce / dpiX; }
     double EnTwipsY(double points) const { return points * TwipsParPouce / dpiY; }
     void Lisser(bool lisse);
+    // The width of every stroke, in device dots.
+    double EpaisseurTrait() const;
     QPen Crayon(const QColor& couleur) const;
     QBrush Remplissage() const;
     // The painter has just begun: it holds none of the font or pen this surface set.

@@ -1,11 +1,14 @@
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "persons/FichiersPersonne.h"
 #include "services/Chemins.h"
@@ -199,6 +202,82 @@ TEST_F(DialoguesCommunsTest, DialoguesDeFichierSelonLesOptions) {
     EXPECT_EQ(confirmations, 1);
     QuandModal([](QWidget* w) { w->close(); });
     EXPECT_EQ(qt.ouvrirFichier(cas[0].options), std::nullopt);
+}
+
+// The size, kind and date columns of the file dialogs show their texts whole.
+TEST_F(DialoguesCommunsTest, ColonnesDuDialogueDeFichierAssezLarges) {
+    const QString donnees = ctx.dossiers.DossierDonnees;
+    QFile f(donnees + u"Dupont.num"_qs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(374, 'x'));
+    f.close();
+    // In French where the system speaks it, as the program shows it: "374 octets".
+    QTranslator* traduction = TraduireDialoguesQt(*qApp);
+    DialoguesQt qt;
+    for (const bool enregistrer : {false, true}) {
+        SCOPED_TRACE(enregistrer ? "enregistrer" : "ouvrir");
+        QuandModal([&](QWidget* w) {
+            auto* vue = w->findChild<QTreeView*>(u"treeView"_qs);
+            ASSERT_NE(vue, nullptr);
+            // The folder is read in the background.
+            QModelIndex ligne;
+            for (int i = 0; i < 200 && !ligne.isValid(); ++i) {
+                QTest::qWait(10);
+                const QModelIndex racine = vue->rootIndex();
+                for (int r = 0; r < vue->model()->rowCount(racine); ++r) {
+                    const QModelIndex n = vue->model()->index(r, 0, racine);
+                    if (n.data().toString() == u"Dupont.num"_qs) ligne = n;
+                }
+            }
+            ASSERT_TRUE(ligne.isValid());
+            QTest::qWait(50);
+            // The room a cell keeps around its text before it cuts it.
+            const int marges =
+                2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1);
+            for (int c = 1; c < vue->header()->count(); ++c) {
+                if (vue->header()->isSectionHidden(c)) continue;
+                const QString texte = ligne.siblingAtColumn(c).data().toString();
+                EXPECT_GE(vue->header()->sectionSize(c),
+                          vue->fontMetrics().horizontalAdvance(texte) + marges)
+                    << texte.toStdString();
+            }
+            EXPECT_GE(vue->header()->sectionSize(0),
+                      vue->fontMetrics().horizontalAdvance(u"Dupont.num"_qs));
+            w->close();
+        });
+        OptionsFichier o{u"Sélectionner un fichier"_qs, FiltreFichiersPersonne,
+                         donnees + u"Dupont.num"_qs, !enregistrer, false};
+        enregistrer ? qt.enregistrerFichier(o) : qt.ouvrirFichier(o);
+    }
+    if (traduction != nullptr) {
+        QCoreApplication::removeTranslator(traduction);
+        delete traduction;
+    }
+}
+
+// The print dialog offers no choice of pages: a page is one sheet.
+TEST_F(DialoguesCommunsTest, ImpressionSansChoixDesPages) {
+    DialoguesQt qt;
+    QStringList visibles;
+    QuandModal([&](QWidget* w) {
+        // The options are folded away at first: unfolded, as a user would.
+        for (auto* b : w->findChildren<QPushButton*>()) {
+            if (b->text().contains(u"Options"_qs)) b->click();
+        }
+        QTest::qWait(50);
+        for (const QString& nom : {u"gbPrintRange"_qs, u"pagesRadioButton"_qs, u"pagesLineEdit"_qs,
+                                   u"printRange"_qs, u"from"_qs, u"to"_qs}) {
+            if (auto* c = w->findChild<QWidget*>(nom); c != nullptr && c->isVisible()) {
+                visibles << nom;
+            }
+        }
+        w->close();
+    });
+    QPrinter imprimante;
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(ctx.dossiers.DossierLocal + u"page.pdf"_qs);
+    EXPECT_FALSE(qt.choisirImprimante(imprimante, u"Imprimer"_qs));
+    EXPECT_TRUE(visibles.isEmpty()) << visibles.join(u' ').toStdString();
 }
 
 TEST_F(DialoguesCommunsTest, DialoguesDeQtEnFrancais) {

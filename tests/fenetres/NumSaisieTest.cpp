@@ -202,6 +202,55 @@ TEST_F(NumSaisieTest, PremierRefusDansSonOrdreSansRienEnregistrer) {
     }
 }
 
+// A letter no person file can hold: every button refuses it, with the saving button's words,
+// on the box that holds it; nothing is stored, nothing is written.
+TEST_F(NumSaisieTest, CaractereNonConservableRefuseParChaqueBouton) {
+    const QString message =
+        u"La personne ne peut pas être enregistrée : le champ « Nom de famille (de naissance) » "
+        u"contient un caractère qu'un fichier Numérologie ne peut pas conserver (« ř »).\r\n"
+        u"Remplacez-le, puis enregistrez à nouveau."_qs;
+    const struct {
+        bool seconde, simplifie;
+        const char16_t* bouton;
+    } cas[] = {
+        {false, false, u"CmdOkEnr"}, {false, false, u"CmdOk2_5"}, {false, false, u"CmdOk2_1"},
+        {false, false, u"CmdOk2_2"}, {false, false, u"CmdOk2_3"}, {false, false, u"CmdOk2_10"},
+        {false, true, u"CmdOk"},     {true, false, u"CmdOk2_4"},  {true, false, u"CmdOkEnr"},
+    };
+    for (const auto& c : cas) {
+        const QString bouton = QString::fromUtf16(c.bouton);
+        SCOPED_TRACE(bouton.toStdString() + (c.seconde ? " (seconde)" : ""));
+        dialogues.affiches.clear();
+        ctx.NouvellePersonne = true;
+        ctx.SecondePersonne = c.seconde;
+        ctx.ModeSimplifie = c.simplifie;
+        ctx.Personnes = {Enregistree(), Enregistree()};
+        const auto avant = ctx.Personnes;
+        auto f = Ouvrir();
+        Ecrire(*f, PersonneValide);
+        Ecrire(*f, {{u"TxtNom"_qs, u"Dvořák"_qs}});
+        Cliquer(*f, bouton);
+        ASSERT_EQ(dialogues.affiches.size(), 1u);
+        EXPECT_EQ(dialogues.affiches[0].texte, message);
+        EXPECT_EQ(Focus(*f), u"TxtNom"_qs);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(ctx.Personnes, avant);
+    }
+    EXPECT_TRUE(QDir(ctx.dossiers.DossierDonnees).entryList(QDir::Files).isEmpty());
+
+    // A first name: the focus goes to its own box.
+    dialogues.affiches.clear();
+    ctx.SecondePersonne = false;
+    ctx.ModeSimplifie = false;
+    auto f = Ouvrir();
+    Ecrire(*f, PersonneValide);
+    Ecrire(*f, {{u"TxtPrenom_0"_qs, u"Jiří"_qs}});
+    Cliquer(*f, u"CmdOk2_5"_qs);
+    ASSERT_EQ(dialogues.affiches.size(), 1u);
+    EXPECT_TRUE(dialogues.affiches[0].texte.contains(u"« Prénom usuel »"_qs));
+    EXPECT_EQ(Focus(*f), u"TxtPrenom_0"_qs);
+}
+
 TEST_F(NumSaisieTest, LimitesAccepteesEtPersonneEnregistree) {
     ctx.NouvellePersonne = true;
     ctx.Personnes[0] = Enregistree();
@@ -545,6 +594,30 @@ TEST_F(NumSaisieTest, OrdreDeTabulationParRangees) {
         u"CmdOk2_2"_qs,    u"CmdOk2_3"_qs,    u"CmdOk2_10"_qs,   u"CmdCan"_qs,
     };
     EXPECT_EQ(parcours, attendu);
+}
+
+// The kind's options are one tab stop, on the checked one, whichever way the user tabs.
+TEST_F(NumSaisieTest, UnArretDeTabulationParGroupeDOptions) {
+    ctx.Personnes[0] = Enregistree();
+    auto f = Ouvrir();
+    const auto reculer = [&](int fois) {
+        QStringList parcours;
+        for (int i = 0; i < fois; ++i) {
+            QTest::keyClick(f->focusWidget(), Qt::Key_Backtab);
+            parcours << Focus(*f);
+        }
+        return parcours;
+    };
+    EXPECT_EQ(reculer(1), QStringList{u"ChxSaisie_0"_qs});
+    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Focus(*f), u"TxtJour_0"_qs);
+
+    Controle<QRadioButton>(f.get(), u"ChxSaisie_1"_qs)->setChecked(true);
+    Controle(f.get(), u"TxtJour_0"_qs)->setFocus();
+    const QStringList tour = reculer(24);
+    EXPECT_EQ(tour.front(), u"ChxSaisie_1"_qs);
+    EXPECT_FALSE(tour.contains(u"ChxSaisie_0"_qs)) << tour.join(u' ').toStdString();
+    EXPECT_FALSE(tour.contains(u"ChxSaisie_2"_qs)) << tour.join(u' ').toStdString();
 }
 
 TEST_F(NumSaisieTest, MenuInitialisation) {

@@ -4,12 +4,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
+#include "pages/DessinerPage.h"
+#include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
+#include "persons/fiche/EnregistrementPersonne.h"
+#include "services/FichierEntier.h"
 #include "shell/BullesPage.h"
 #include "shell/Numero1.h"
 #include "shell/ZonePage.h"
 #include "support/BaseFenetres.h"
+#include "surface/SurfacePeintre.h"
 
 namespace zel {
 namespace {
@@ -122,6 +129,10 @@ TEST_F(Numero1Test, MenusLegendesRaccourcisEtEtatsDeDepart) {
 }
 
 TEST_F(Numero1Test, PageSansPersonneRefuseeSansDessin) {
+    // The welcome picture stays as it is.
+    fenetre.EcranAccueil();
+    QCoreApplication::processEvents();
+    const QImage accueil = fenetre.Pic().grab().toImage();
     for (const QString& nom : {u"MenNat1"_qs, u"MenPrev1"_qs, u"MenMois"_qs, u"MenLet"_qs,
                                u"menAnnAnn"_qs, u"MenCompar1"_qs}) {
         dialogues.affiches.clear();
@@ -132,6 +143,8 @@ TEST_F(Numero1Test, PageSansPersonneRefuseeSansDessin) {
     }
     EXPECT_EQ(ctx.EtudeDemandee, EtudeAucune);
     EXPECT_FALSE(MenusPageActifs());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenetre.Pic().grab().toImage(), accueil);
 }
 
 TEST_F(Numero1Test, MoisEtAnneesPassentLesFinsDAnnee) {
@@ -208,6 +221,66 @@ TEST_F(Numero1Test, ApresImpressionLaFenetreNeRedessinePas) {
     EXPECT_LT(fenetre.Pic().width(), grande.width());
 }
 
+// The page area at 1280 × 800: a page taller than the window is drawn whole on a taller
+// picture that the vertical bar runs over the usual way (its top at the top); a page that fits
+// shows no bar; the width never needs a horizontal bar.
+TEST_F(Numero1Test, PageEntiereEtDefilementNormal) {
+    ctx.Personnes[0] = Dupont();
+    fenetre.resize(1280, 800);
+    QCoreApplication::processEvents();
+    auto* zone = fenetre.findChild<QScrollArea*>(u"ZonePic"_qs);
+    ASSERT_NE(zone, nullptr);
+    QScrollBar* barre = zone->verticalScrollBar();
+    const QSize cadre = zone->maximumViewportSize();
+
+    // The year page and its Astro-Cycles rows.
+    Action(u"MenPrev1"_qs)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GT(fenetre.Pic().height(), cadre.height());
+    EXPECT_TRUE(barre->isVisible());
+    EXPECT_FALSE(zone->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(fenetre.Pic().width() + barre->width(), cadre.width());
+    EXPECT_EQ(barre->value(), 0);
+    EXPECT_EQ(barre->maximum(), fenetre.Pic().height() - zone->viewport()->height());
+    EXPECT_EQ(fenetre.Pic().y(), 0);
+    barre->setValue(barre->maximum());
+    EXPECT_EQ(fenetre.Pic().y(), -barre->maximum());
+    // The wheel down shows what lies below.
+    barre->setValue(0);
+    QWheelEvent molette(QPointF(100, 100), zone->viewport()->mapToGlobal(QPointF(100, 100)),
+                        QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                        false);
+    QCoreApplication::sendEvent(zone->viewport(), &molette);
+    EXPECT_GT(barre->value(), 0);
+    // Everything drawn lies inside the picture: the same page on a picture of its size.
+    SurfaceImage enregistree(fenetre.Pic().size());
+    Page page(enregistree,
+              ParametresDuContexte(ctx, Support::Ecran, GenrePage::Annee, QDate(2026, 12, 13)));
+    ASSERT_TRUE(DessinerPage(page));
+    EXPECT_LE(enregistree.BasDessine + page.geo.margeBas, enregistree.ScaleHeight());
+
+    // The letter cycles of 99 years: every year drawn.
+    ctx.Personnes[0].AnDebutCycles = 1984;
+    ctx.Personnes[0].AnFinCycles = 2082;
+    QuandModal([](QWidget* passage) { passage->findChild<QPushButton*>(u"cmdOK"_qs)->click(); });
+    Action(u"MenLet"_qs)->trigger();
+    QCoreApplication::processEvents();
+    SurfaceImage cycles(fenetre.Pic().size());
+    Page pageCycles(cycles, ParametresDuContexte(ctx, Support::Ecran, GenrePage::CyclesLettres,
+                                                 QDate(2026, 12, 13)));
+    ASSERT_TRUE(DessinerPage(pageCycles));
+    EXPECT_FALSE(pageCycles.rangeesOmises);
+
+    // A page that fits: the union page, at 1920 × 1080, without any bar.
+    fenetre.resize(1920, 1080);
+    ctx.Personnes[1] = Dupont();
+    ctx.EtudeDemandee = EtudeUnion;
+    fenetre.RedessinerPage();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenetre.Pic().size(), zone->maximumViewportSize());
+    EXPECT_FALSE(barre->isVisible());
+}
+
 TEST_F(Numero1Test, BullesDesNombresDeLaPage) {
     PointsChaudsPage points{};
     points[3] = {1000, 1000};
@@ -267,6 +340,18 @@ TEST_F(Numero1Test, QuitterEnregistreLaPersonneJamaisEnregistree) {
     EXPECT_EQ(finsProgramme, 1);
     EXPECT_EQ(QDir(ctx.dossiers.DossierDonnees).entryList({u"*.num"_qs}),
               (QStringList{NomFichierDernier, u"DupontJ.num"_qs}));
+}
+
+TEST_F(Numero1Test, QuitterMalgreUnePersonneQuAucunFichierNeGarde) {
+    // A person that came in before the form refused such letters: no save is tried, the
+    // preferences say once that the person could not be kept, and the program ends.
+    ctx.Personnes[0] = Dupont();
+    ctx.Personnes[0].definirNom(0, u"Dvořák"_qs);
+    Action(u"MenQuitter"_qs)->trigger();
+    EXPECT_EQ(finsProgramme, 1);
+    ASSERT_EQ(dialogues.affiches.size(), 1u);
+    EXPECT_EQ(dialogues.affiches[0].titre, TitrePreferences);
+    EXPECT_TRUE(dialogues.affiches[0].texte.contains(NomFichierDernier));
 }
 
 // Types a person into the input form and closes it with the button of that name.
@@ -347,6 +432,135 @@ TEST_F(Numero1Test, UnionAvecUneSecondePersonneNouvelle) {
     EXPECT_EQ(ctx.Personnes[1].nom(0), u"DURAND"_qs);
     EXPECT_EQ(ctx.Personnes[0].nom(0), u"DUPONT"_qs);
     EXPECT_TRUE(MenusPageActifs());
+}
+
+// After a union, the commands of the first person work on the first person: the person
+// loaded or typed in is the first, the preferences' slots follow, the second stays as it was.
+class Numero1ApresUnion : public Numero1Test {
+  protected:
+    Numero1ApresUnion() {
+        Ecrire(u"A.num"_qs, u"ALBERT"_qs);
+        Ecrire(u"B.num"_qs, u"BERNARD"_qs);
+        Ecrire(u"C.num"_qs, u"CHARLES"_qs);
+    }
+
+    QString Chemin(const QString& nom) const { return ctx.dossiers.DossierDonnees + nom; }
+
+    void Ecrire(const QString& nom, const QString& famille) {
+        Person p = Dupont();
+        p.definirNom(0, famille);
+        p.Enregistre = -1;
+        ASSERT_TRUE(EcrireFichierEntier(Chemin(nom), EncoderPersonne(p)).isEmpty());
+    }
+
+    // A is the first person, read from its file, and its birth page is drawn.
+    void PremierePersonneA() {
+        dialogues.fichiers.push_back(Chemin(u"A.num"_qs));
+        QuandModal([](QWidget* forme) { Saisir(forme, u"ALBERT"_qs, u"Jean"_qs, u"CmdOk2_5"_qs); });
+        Action(u"menOuvrir"_qs)->trigger();
+        ASSERT_EQ(ctx.EtudeDemandee, EtudeNaissance);
+    }
+
+    // F4 with B's file: the union page is drawn.
+    void UnionAvecB() {
+        dialogues.fichiers.push_back(Chemin(u"B.num"_qs));
+        QuandModal([](QWidget* forme) {
+            EXPECT_EQ(forme->findChild<QLineEdit*>(u"TxtNom"_qs)->text(), u"BERNARD"_qs);
+            forme->findChild<QPushButton*>(u"CmdOk2_4"_qs)->click();
+        });
+        Action(u"MenCompar1"_qs)->trigger();
+        ASSERT_EQ(ctx.EtudeDemandee, EtudeUnion);
+        ASSERT_EQ(ctx.preferences.FichierPersonne2, u"B.num"_qs);
+    }
+
+    // "Ouvrir" with C's file: the form shows C and its "Ok, Natal" draws C's birth page.
+    void OuvrirC() {
+        dialogues.fichiers.push_back(Chemin(u"C.num"_qs));
+        QString montre;
+        QuandModal([&montre](QWidget* forme) {
+            montre = forme->findChild<QLineEdit*>(u"TxtNom"_qs)->text();
+            forme->findChild<QPushButton*>(u"CmdOk2_5"_qs)->click();
+        });
+        Action(u"menOuvrir"_qs)->trigger();
+        EXPECT_EQ(montre, u"CHARLES"_qs);
+    }
+
+    void SecondeEstB() {
+        EXPECT_EQ(ctx.Personnes[1].nom(0), u"BERNARD"_qs);
+        EXPECT_EQ(ctx.preferences.FichierPersonne2, u"B.num"_qs);
+    }
+};
+
+TEST_F(Numero1ApresUnion, OuvrirChargeLaPremierePersonne) {
+    PremierePersonneA();
+    UnionAvecB();
+    OuvrirC();
+    EXPECT_EQ(ctx.Personnes[0].nom(0), u"CHARLES"_qs);
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"C.num"_qs);
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeNaissance);
+    SecondeEstB();
+    // The preferences written say the same.
+    Preferences lues;
+    std::swap(lues, ctx.preferences);
+    ASSERT_TRUE(LirePreferences(ctx));
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"C.num"_qs);
+    EXPECT_EQ(ctx.preferences.FichierPersonne2, u"B.num"_qs);
+}
+
+TEST_F(Numero1ApresUnion, NouveauSaisitLaPremierePersonne) {
+    PremierePersonneA();
+    UnionAvecB();
+    QString legende;
+    QuandModal([&legende](QWidget* forme) {
+        legende = forme->windowTitle();
+        // The saving button: saved as the first person.
+        Saisir(forme, u"DENIS"_qs, u"Paul"_qs, u"CmdOkEnr"_qs);
+    });
+    Action(u"menNouveau"_qs)->trigger();
+    EXPECT_EQ(legende, u"Saisie Nom, prénom et date"_qs);
+    EXPECT_EQ(ctx.Personnes[0].nom(0), u"DENIS"_qs);
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeNaissance);
+    // Saved by its button as the first person, in the first person's slot.
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"DenisP.num"_qs);
+    EXPECT_TRUE(QFileInfo::exists(Chemin(u"DenisP.num"_qs)));
+    SecondeEstB();
+
+    // Cancelled right after a union: the union page stays the current one.
+    UnionAvecB();
+    QuandModal([](QWidget* forme) { forme->findChild<QPushButton*>(u"CmdCan"_qs)->click(); });
+    Action(u"menNouveau"_qs)->trigger();
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeUnion);
+}
+
+TEST_F(Numero1ApresUnion, UnionAnnuleePuisOuvrir) {
+    PremierePersonneA();
+    // F4, no file, the form cancelled: the study before comes back.
+    QuandModal([](QWidget* forme) { forme->findChild<QPushButton*>(u"CmdCan"_qs)->click(); });
+    Action(u"MenCompar1"_qs)->trigger();
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeNaissance);
+    OuvrirC();
+    EXPECT_EQ(ctx.Personnes[0].nom(0), u"CHARLES"_qs);
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"C.num"_qs);
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeNaissance);
+}
+
+TEST_F(Numero1ApresUnion, EnregistrerGardeLaPremierePersonneASaPlace) {
+    PremierePersonneA();
+    UnionAvecB();
+    const QByteArray fichierB = [&] {
+        QFile f(Chemin(u"B.num"_qs));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ctx.Personnes[0].definirNom(1, u"Jacques"_qs);
+    Action(u"MenEnregistrer"_qs)->trigger();
+    EXPECT_EQ(ctx.preferences.FichierPersonne1, u"AlbertJ.num"_qs);
+    SecondeEstB();
+    QFile f(Chemin(u"B.num"_qs));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), fichierB);
+    // The union page is still the page shown.
+    EXPECT_EQ(ctx.EtudeDemandee, EtudeUnion);
 }
 
 }  // namespace

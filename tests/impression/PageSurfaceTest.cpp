@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "support/SurfaceEnregistree.h"
@@ -48,6 +49,41 @@ TEST(PageSurface, PlumeApresTexteEtTraits) {
 
 bool Encre(const QImage& i, int x, int y) {
     return qGray(i.pixel(x, y)) < 200;
+}
+
+// What the picture follows of the page's bottom while asked to: texts by their height, lines,
+// boxes and circles by their lowest point.
+TEST(PageSurface, BasDuDessinSuivi) {
+    SurfaceEnregistree s;
+    s.Line(0, 5000, 100, 5000);  // not followed yet
+    EXPECT_EQ(s.BasDessine, 0);
+    s.SuivreBas = true;
+    s.CurrentY = 1000;
+    s.Print(u"abc"_qs, true);
+    EXPECT_DOUBLE_EQ(s.BasDessine, 1200);
+    s.Circle(0, 1500, 300);
+    EXPECT_DOUBLE_EQ(s.BasDessine, 1800);
+    s.Box(0, 2500, 10, 2000);
+    EXPECT_DOUBLE_EQ(s.BasDessine, 2500);
+    s.Line(0, 100, 0, 200);
+    EXPECT_DOUBLE_EQ(s.BasDessine, 2500);
+}
+
+// On paper every stroke is at least a quarter of a point, whatever the printer's resolution:
+// a line drawn at 1200 dots per inch covers at least 4 dots across.
+TEST(SurfaceImage, TraitsDAuMoinsUnQuartDePoint) {
+    for (const double dpi : {96.0, 600.0, 1200.0}) {
+        SCOPED_TRACE(dpi);
+        SurfaceImage s(QSize(200, 200), dpi);
+        s.Line(0, 1440 * 100 / dpi, 1440 * 150 / dpi, 1440 * 100 / dpi, CouleurPalette(9));
+        const QImage& image = s.Image();
+        int couverts = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(50, y) != QColor(Qt::white)) ++couverts;
+        }
+        EXPECT_GE(couverts, std::max(1.0, std::floor(dpi * 0.25 / 72))) << couverts;
+        EXPECT_LE(couverts, std::max(2.0, std::ceil(dpi * 0.25 / 72) + 2));
+    }
 }
 
 TEST(SurfaceImage, TwipsEnPointsSelonLaResolution) {

@@ -181,20 +181,33 @@ TEST(CyclesLettres, SecondeColonneEtArret) {
     EXPECT_EQ(d.page->geo.yEnTete, 150 + 5 * 200);
     const double yPremiere = (std::floor((1150.0 + 200) / 200) + 1) * 200;
     EXPECT_EQ(d.Ligne(yPremiere - 200, x, x + Unite), u"Age"_qs);
-    EXPECT_EQ(d.Ligne(yPremiere, x, x + Unite), u"55-56"_qs);
-    EXPECT_EQ(d.Texte(u"2039-40"_qs)->y1, yPremiere);
-    // Both columns full: the years after the last row of the second are not shown.
-    const int derniere = 2039 + static_cast<int>((11200 - yPremiere) / 200);
+    // The first column is one row shorter: its last row is kept for the line of the years shown.
+    EXPECT_EQ(d.Ligne(yPremiere, x, x + Unite), u"54-55"_qs);
+    EXPECT_EQ(d.Texte(u"2038-39"_qs)->y1, yPremiere);
+    // Both columns full: the years after the last row of the second are not shown, and a
+    // line under the tables, in the row kept for it, says which years are.
+    const int derniere = 2038 + static_cast<int>((11200 - 200 - yPremiere) / 200);
     EXPECT_TRUE(
         d.Texte(QString::number(derniere) + u"-"_qs + QString::number((derniere + 1) % 100)));
     EXPECT_FALSE(
         d.Texte(QString::number(derniere + 1) + u"-"_qs + QString::number((derniere + 2) % 100)));
+    const auto* note = d.Texte(u"Années montrées\u00a0: 1984 à "_qs + QString::number(derniere) +
+                               u" (demandées\u00a0: 1984 à 2103)"_qs);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->x1, 150);
+    const auto* derniereRangee =
+        d.Texte(QString::number(derniere) + u"-"_qs + QString::number((derniere + 1) % 100));
+    EXPECT_GE(note->y1, derniereRangee->y1 + 200);
+    EXPECT_LE(note->y2, d.page->geo.hauteur - d.page->geo.margeBas);
+    EXPECT_TRUE(d.page->rangeesOmises);
 
     // A range beyond year of life 120 stops at that year (1984 + 119 = 2103).
     PageDessinee fin(AvecPlage(Dupont(), 2100, 2200), false);
     EXPECT_TRUE(fin.Texte(u"2103-04"_qs));
     EXPECT_TRUE(fin.Texte(u"119-120"_qs));
     EXPECT_FALSE(fin.Texte(u"2104-05"_qs));
+    EXPECT_FALSE(fin.page->rangeesOmises);
+    for (const auto& e : fin.s.elements) EXPECT_FALSE(e.texte.startsWith(u"Années montrées"_qs));
 }
 
 TEST(CyclesLettres, TailleParColonne) {

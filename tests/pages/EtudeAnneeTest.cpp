@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -255,6 +256,12 @@ TEST(EtudeAnnee, RangeesDuTableau) {
               ligne({u"1", u"1", u"1", u"1", u"1", u"1", u"2", u"2", u"2", u"2", u"2", u"2"}));
     EXPECT_EQ(t.Case(0, 1), u"Jan."_qs);
     EXPECT_EQ(t.Case(0, 12), u"Déc."_qs);
+    // Every month its own heading: June and July are not both "Jui.".
+    EXPECT_EQ(t.Case(0, 6), u"Juin"_qs);
+    EXPECT_EQ(t.Case(0, 7), u"Juil."_qs);
+    QStringList entetes;
+    for (int k = 1; k <= 12; ++k) entetes << t.Case(0, k);
+    EXPECT_EQ(QSet<QString>(entetes.begin(), entetes.end()).size(), 12);
     EXPECT_EQ(t.Ligne(1),
               ligne({u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"1", u"2", u"3", u"4"}));
     EXPECT_EQ(t.Ligne(2), ligne({u"2", u"3", u"4~8", u"9", u"1", u"2", u"3~5", u"6", u"7", u"8",
@@ -374,6 +381,44 @@ TEST(EtudeAnnee, NaissancesAuxBordsDeLAnnee) {
     EXPECT_EQ(Descentes(td, 12), 0);
     EXPECT_EQ(Descentes(td, 8), 2);
     EXPECT_EQ(td.Case(-4, 1), QString());
+}
+
+// The circle around the birthday stays clear of the Cycletons text right under it (births in
+// January and December, the months whose cut sub-cycle shares the date's column), on the
+// screen and on paper.
+TEST(EtudeAnnee, CercleDeLAnniversaireAuDessusDesCycletons) {
+    for (const Support sortie : {Support::Ecran, Support::Papier}) {
+        for (const Person& p : {Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 1, 1, 1984),
+                                Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 20, 12, 1984),
+                                Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 9, 5, 1977)}) {
+            SCOPED_TRACE(p.MoisNaissance);
+            PageAnnee d(p, sortie);
+            // The circle of the date: centred on its hot spot.
+            const QPoint centre = d.page->PointsChauds[35];
+            const auto cercle = std::find_if(
+                d.s.elements.begin(), d.s.elements.end(), [&](const ElementDessine& e) {
+                    return e.genre == ElementDessine::Cercle && std::abs(e.x1 - centre.x()) < 1 &&
+                           std::abs(e.y1 - centre.y()) < 1;
+                });
+            ASSERT_NE(cercle, d.s.elements.end());
+            const QRectF autour(cercle->x1 - cercle->rayon, cercle->y1 - cercle->rayon,
+                                2 * cercle->rayon, 2 * cercle->rayon);
+            const auto* cycletons = d.Texte(u"Cycletons"_qs);
+            ASSERT_TRUE(cycletons);
+            int voisins = 0;
+            for (const auto& e : d.s.elements) {
+                // The texts of the Cycletons row, in the months.
+                if (e.genre != ElementDessine::Texte || std::abs(e.y1 - cycletons->y1) > 1 ||
+                    &e == cycletons)
+                    continue;
+                ++voisins;
+                EXPECT_FALSE(autour.intersects(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))))
+                    << e.texte.toStdString();
+            }
+            EXPECT_GT(voisins, 0);
+            EXPECT_GT(cercle->rayon, 0);
+        }
+    }
 }
 
 TEST(EtudeAnnee, TexteDesSousCycles) {

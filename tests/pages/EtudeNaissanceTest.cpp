@@ -66,6 +66,124 @@ TEST(EtudeNaissance, LignesDesNomsEtNombres) {
     EXPECT_EQ(d.page->PointsChauds[24], QPoint());
 }
 
+// The name's challenges 8 and 3: their sum 11 is written, underlined, before its reduction.
+TEST(EtudeNaissance, DefiDeLExpressionMontreSaSomme) {
+    PageDessinee d(Personne(SaisieComplete, {u"MIN"_qs, u"Bal"_qs}, 15, 3, 1984));
+    const auto* libelle = d.Texte(u"Défi de l'Expression : 8 + 3 "_qs);
+    ASSERT_TRUE(libelle);
+    const double fin = libelle->x2 + 1000;  // ten cells: the second column lies further
+    EXPECT_EQ(Rangee(d.s, libelle->y1, libelle->x2, 100, fin), u" = 11 =  2"_qs);
+    int soulignes = 0;
+    for (const auto& e : d.s.elements) {
+        if (e.genre == ElementDessine::Texte && e.y1 == libelle->y1 && e.x1 >= libelle->x2 &&
+            e.x1 < fin && e.texte == u"1"_qs) {
+            EXPECT_TRUE(e.souligne && e.gras);
+            ++soulignes;
+        }
+    }
+    EXPECT_EQ(soulignes, 2);
+    // The hot spot is on the final value.
+    const auto deux = std::find_if(d.s.elements.begin(), d.s.elements.end(), [&](const auto& e) {
+        return e.genre == ElementDessine::Texte && e.y1 == libelle->y1 && e.texte == u"2"_qs &&
+               e.x1 > libelle->x2 && e.x1 < fin;
+    });
+    ASSERT_NE(deux, d.s.elements.end());
+    EXPECT_NEAR(d.page->PointsChauds[13].x(), deux->x1 + 50, 1);
+}
+
+// The half circles under the numbers of the two columns (challenges, initials, cosmic number,
+// life path) stay clear of every text of the rows below them, whatever the numbers: life
+// paths 5, 11 and 22, master numbers, the simplified kind.
+TEST(EtudeNaissance, MarquesAuLargeDesRangeesSuivantes) {
+    const Person personnes[] = {
+        Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 2, 1, 2000),
+        Personne(SaisieComplete, {u"MIN"_qs, u"Bal"_qs}, 29, 9, 1980),
+        Personne(SaisieComplete, {u"DURAND"_qs, u"Marie"_qs}, 2, 1, 1990),
+        Personne(SaisieSimplifiee, {u"DURAND"_qs, u"Marie"_qs}, 2, 1, 1990),
+        Personne(SaisieSimplifiee, {u"MIN"_qs, u"Bal"_qs}, 29, 9, 1980),
+    };
+    for (const Person& p : personnes) {
+        SCOPED_TRACE((p.nom(0) + u' ' + QString::number(p.JourNaissance) + u'/' +
+                      QString::number(p.MoisNaissance) + u'/' + QString::number(p.AnneeNaissance))
+                         .toStdString());
+        PageDessinee d(p);
+        ASSERT_TRUE(d.dessinee);
+        const auto* grilles = d.Texte(u"Plans de l'Expression :"_qs);
+        ASSERT_TRUE(grilles);
+        int marques = 0;
+        for (const auto& arc : d.s.elements) {
+            // The lower half circles of the columns, between the name lines and the grids.
+            if (arc.genre != ElementDessine::ArcCercle || arc.debut < 3 || arc.y1 > grilles->y1)
+                continue;
+            ++marques;
+            const QRectF marque(arc.x1 - arc.rayon, arc.y1, 2 * arc.rayon, arc.rayon);
+            for (const auto& t : d.s.elements) {
+                if (t.genre != ElementDessine::Texte || t.y1 <= arc.y1 ||
+                    t.texte.trimmed().isEmpty())
+                    continue;
+                const QRectF texte(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2));
+                EXPECT_FALSE(marque.intersects(texte))
+                    << "marque en " << arc.x1 << ", " << arc.y1 << " sur « "
+                    << t.texte.toStdString() << " » en " << t.x1 << ", " << t.y1;
+            }
+        }
+        EXPECT_GE(marques, 3);
+    }
+}
+
+// The labels of the cycles' ends never run into the CV block or into each other, for life
+// paths whose cycles end near the middle of the line (5: 32 years) or far from it.
+TEST(EtudeNaissance, EtiquettesDeLaLigneDeVieSeparees) {
+    for (const Person& p :
+         {Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 2, 1, 2000),
+          Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 29, 9, 1980),
+          Personne(SaisieComplete, {u"DUPONT"_qs, u"Jean"_qs}, 2, 1, 1990), essai::Dupont()}) {
+        SCOPED_TRACE(QString::number(p.AnneeNaissance).toStdString());
+        PageDessinee d(p);
+        const auto* cv = d.Texte(u"CV"_qs);
+        ASSERT_TRUE(cv);
+        // The block: "CV" and its box on the same row.
+        QRectF bloc(QPointF(cv->x1, cv->y1), QPointF(cv->x2, cv->y2));
+        for (const auto& e : d.s.elements) {
+            if (e.genre == ElementDessine::Rectangle && std::abs(e.y1 - (cv->y1 - 50)) < 1)
+                bloc = bloc.united(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2)).normalized());
+        }
+        std::vector<QRectF> etiquettes;
+        for (const auto& e : d.s.elements) {
+            if (e.genre == ElementDessine::Texte && e.texte.endsWith(u"a)"_qs))
+                etiquettes.emplace_back(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2));
+        }
+        ASSERT_EQ(etiquettes.size(), 2u);
+        for (const QRectF& r : etiquettes) EXPECT_FALSE(r.intersects(bloc));
+        EXPECT_FALSE(etiquettes[0].intersects(etiquettes[1]));
+    }
+}
+
+// First names of some 40 characters carry the family name's partial sums far right: the
+// marks of the vowel and consonant totals strike through no text of the neighbouring rows.
+TEST(EtudeNaissance, MarquesDesTotauxAuLargeDesSommesDuNom) {
+    for (const QString& prenoms : {u"Jean-Christophe Marie Alexandre Benoit"_qs,
+                                   u"Marie-Christine Anne Sophie Bernadette"_qs, u"Jean"_qs}) {
+        SCOPED_TRACE(prenoms.toStdString());
+        PageDessinee d(Personne(SaisieComplete, {u"DUPONT"_qs, prenoms}, 15, 3, 1984));
+        ASSERT_TRUE(d.dessinee);
+        for (int point : {4, 5}) {
+            const QPoint centre = d.page->PointsChauds[static_cast<size_t>(point)];
+            const double h = 9.5 * 20;
+            const QRectF marque(centre.x() - h, centre.y() - h, 2 * h, 2 * h);
+            for (const auto& e : d.s.elements) {
+                // Texts of other rows only: the total's own digits sit inside its mark.
+                if (e.genre != ElementDessine::Texte ||
+                    std::abs((e.y1 + e.y2) / 2 - centre.y()) < 1)
+                    continue;
+                EXPECT_FALSE(marque.intersects(QRectF(QPointF(e.x1, e.y1), QPointF(e.x2, e.y2))))
+                    << point << " : « " << e.texte.toStdString() << " » en " << e.x1 << ", "
+                    << e.y1;
+            }
+        }
+    }
+}
+
 TEST(EtudeNaissance, GrillesPyramidesEtLigneDeVie) {
     PageDessinee d(Dupont());
     const auto* plans = d.Texte(u"Plans de l'Expression :"_qs);

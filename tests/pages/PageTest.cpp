@@ -281,9 +281,11 @@ TEST(EnTetePage, LignesSelonLaPageEtLeGenre) {
                            u"le dimanche 13 décembre 2026"_qs, u"DUPONT"_qs, u"Jean"_qs,
                            u"& DURAND"_qs, u"Marie"_qs}));
 
-    // Months and days: no title at all.
-    EXPECT_EQ(textes(LignesEnTete(GenrePage::MoisJours, complete, {}, jour)).first(),
-              u"le dimanche 13 décembre 2026"_qs);
+    // Months and days: a title line left empty, after the kind as on every page.
+    EXPECT_EQ(textes(LignesEnTete(GenrePage::MoisJours, complete, {}, jour)).mid(0, 2),
+              (QStringList{u"**"_qs, u"le dimanche 13 décembre 2026"_qs}));
+    EXPECT_EQ(textes(LignesEnTete(GenrePage::MoisJours, simplifiee, {}, jour)).mid(0, 3),
+              (QStringList{u"Saisie simplifiée"_qs, u"**"_qs, u"le dimanche 13 décembre 2026"_qs}));
 }
 
 TEST(EnTetePage, AligneADroiteEtRepousseLeCorpsSurPapier) {

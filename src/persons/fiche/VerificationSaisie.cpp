@@ -67,6 +67,15 @@ std::optional<ChampNonEnregistrable> PremierChampNonEnregistrable(const Person& 
     return std::nullopt;
 }
 
+std::optional<QString> RefusCaracteres(const Person& personne) {
+    const auto champ = PremierChampNonEnregistrable(personne);
+    if (!champ) return std::nullopt;
+    return u"La personne ne peut pas être enregistrée : le champ « "_qs +
+           LibelleChamp(personne, champ->champ) + u" » contient un caractère qu'un fichier "_qs +
+           u"Numérologie ne peut pas conserver (« "_qs + champ->caracteres +
+           u" »).\r\nRemplacez-le, puis enregistrez à nouveau."_qs;
+}
+
 std::optional<RefusSaisie> RefusPersonne(const Person& p) {
     if (auto refus = RefusDate(p.JourNaissance, p.MoisNaissance, p.AnneeNaissance))
         return RefusSaisie{u"date de naissance"_qs, *refus};

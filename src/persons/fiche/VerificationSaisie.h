@@ -34,6 +34,8 @@ struct ChampNonEnregistrable {
     QString caracteres;
 };
 std::optional<ChampNonEnregistrable> PremierChampNonEnregistrable(const Person& personne);
+// The message that refuses such a person, the same whether the form or a save refuses it.
+std::optional<QString> RefusCaracteres(const Person& personne);
 
 // Everything the form checks, for a whole record: the birth row, the forecast row, then
 // the names (the family name, then each first name); nothing when the form would accept it.

@@ -233,8 +233,12 @@ void NumSaisie::construire() {
 void NumSaisie::relierEvenements() {
     for (int k = 0; k < 3; ++k) {
         connect(ChxSaisie[k], &QRadioButton::toggled, this, [this, k](bool coche) {
+            // One tab stop for the group, on the checked option: Tab and Shift+Tab both reach
+            // the kind chosen, the arrows move between the kinds.
+            ChxSaisie[k]->setFocusPolicy(coche ? Qt::StrongFocus : Qt::ClickFocus);
             if (coche) typeChoisi(k);
         });
+        ChxSaisie[k]->setFocusPolicy(ChxSaisie[k]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
     for (int r = 0; r < 2; ++r) {
         const std::pair<QLineEdit*, QLineEdit*> suites[] = {
@@ -471,6 +475,15 @@ void NumSaisie::ValiderSaisie(int code) {
             }
             personneSaisie.definirNom(k + 1, prenom);
         }
+    }
+    // A name the person file cannot hold would lose its letters on the way (they have no value
+    // either): every button refuses it as the saving button does, on the box that holds it.
+    if (const auto refus = RefusCaracteres(personneSaisie)) {
+        const int champ = PremierChampNonEnregistrable(personneSaisie)->champ;
+        QLineEdit* boite = typeCourant == SaisieMorale ? TxtNomSociete
+                           : champ == 0                ? TxtNom
+                                                       : TxtPrenom[champ - 1];
+        return refuser(*refus, boite->isHidden() ? TxtPrenom[0] : boite);
     }
     trace(u"AB"_qs);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QPrintDialog>
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <algorithm>
 
 #include "services/Chemins.h"
@@ -151,6 +154,31 @@ QString FichierPdfParDefaut(const QPrinter& imprimante) {
     return AjouterBarre(DossierDocuments()) + nom + u".pdf"_qs;
 }
 
+// Qt's own file dialog (a desktop's dialog has its own layout): the name column takes the
+// room left, the size, kind and date columns are as wide as what they show ("374 octets"
+// whole), and the dialog is wide enough for a name beside them.
+void ColonnesAjustees(QFileDialog& d) {
+    auto* vue = d.findChild<QTreeView*>(u"treeView"_qs);
+    if (vue == nullptr) return;
+    QHeaderView* entete = vue->header();
+    entete->setStretchLastSection(false);
+    entete->setMinimumSectionSize(entete->fontMetrics().horizontalAdvance(u"MMMMMM"_qs));
+    for (int c = 0; c < entete->count(); ++c) {
+        entete->setSectionResizeMode(c,
+                                     c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+    const int largeur = vue->fontMetrics().horizontalAdvance(QString(90, u'x'));
+    d.resize(std::max(d.width(), largeur), d.height());
+}
+
+// The print dialog without any choice of pages: a page is always one sheet.
+void SansChoixDesPages(QPrintDialog& d) {
+    for (const QString& nom : {u"gbPrintRange"_qs, u"pagesRadioButton"_qs, u"pagesLineEdit"_qs,
+                               u"printRange"_qs, u"printCurrentPage"_qs, u"printSelection"_qs}) {
+        if (auto* w = d.findChild<QWidget*>(nom)) w->setVisible(false);
+    }
+}
+
 }  // namespace
 
 QTranslator* TraduireDialoguesQt(QCoreApplication& application) {
@@ -232,6 +260,7 @@ std::optional<QString> DialoguesQt::dialogueFichier(const OptionsFichier& option
     const DepartFichier depart = DepartDialogueFichier(options.nomInitial, DossierDocuments());
     d.setDirectory(depart.dossier);
     if (!depart.nom.isEmpty()) d.selectFile(depart.nom);
+    ColonnesAjustees(d);
     PointeurNormalPendantDialogue pointeur;
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList choisis = d.selectedFiles();
@@ -270,6 +299,9 @@ bool DialoguesQt::choisirImprimante(QPrinter& imprimante, const QString& titre) 
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                  QAbstractPrintDialog::PrintCollateCopies);
     d.setPrintRange(QAbstractPrintDialog::AllPages);
+    // The dialog lays its boxes out again as it shows: they are hidden once it is shown.
+    QTimer::singleShot(0, &d, [&d] { SansChoixDesPages(d); });
+    SansChoixDesPages(d);
     PointeurNormalPendantDialogue pointeur;
     return d.exec() == QDialog::Accepted;
 }
