@@ -76,8 +76,8 @@ struct CasSysteme {
     const char* nom;
     std::function<void(Maison&)> preparer;
     std::function<void(Maison&)> agir;
-    QStringList messages;  // with %1 the home folder
-    QStringList changes;   // files (relative to the home) that the row changes
+    QStringList messages = {};  // with %1 the home folder
+    QStringList changes = {};   // files (relative to the home) that the row changes
     std::function<void(const Maison&)> verifier = {};
 };
 
