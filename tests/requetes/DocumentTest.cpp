@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "interpretation/document/AssemblageDocument.h"
+#include "interpretation/document/MarquesParagraphe.h"
 #include "interpretation/texte/Sections.h"
 
 namespace zel {
@@ -164,6 +166,48 @@ TEST(AssemblageDocument, OctetsEtFichierTemporaire) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 x}"));
     EXPECT_FALSE(EcrireDocumentTemporaire(dossier.path() + u"/absent"_qs, "x").isEmpty());
+}
+
+// The texts close their own paragraphs: the marks a request asks for are written only where
+// they close one, so that no section is followed or preceded by an empty line.
+TEST(AssemblageDocument, UneMarqueDeParagrapheNeLaissePasDeLigneVide) {
+    struct Cas {
+        QString precedent, section;
+        bool avant, apres;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {u"Un.\\par\r\n"_qs, u"Deux.\\par"_qs, true, true, u"Deux.\\par"_qs},
+        {u"Un.\\par}\r\n"_qs, u"{\\b Deux.}\\par\n"_qs, false, true, u"{\\b Deux.}\\par\n"_qs},
+        {u"Un."_qs, u"Deux."_qs, true, true, u"\\par Deux.\\par"_qs},
+        {u"Un.\\pard"_qs, u"Deux.\\pard"_qs, true, true, u"\\par Deux.\\pard\\par"_qs},
+        // An escaped backslash followed by "par" is text, not a mark.
+        {u"Un \\\\par"_qs, u"Deux \\\\par"_qs, true, true, u"\\par Deux \\\\par\\par"_qs},
+        {u"Un."_qs, u"Deux."_qs, false, false, u"Deux."_qs},
+        // A missing section leaves nothing, marks included.
+        {u"Un."_qs, u" \n"_qs, true, true, QString()},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(SectionAvecMarques(c.precedent, c.section, c.avant, c.apres), c.attendu)
+            << c.section.toStdString();
+    }
+    const RequeteSansMarques r = OterMarques(u"<CR><CR>VIE INTRO|18|7<CR>"_qs);
+    EXPECT_EQ(r.cle, u"VIE INTRO|18|7"_qs);
+    EXPECT_TRUE(r.marqueAvant);
+    EXPECT_TRUE(r.marqueApres);
+    EXPECT_FALSE(OterMarques(u"NB INT 07"_qs).marqueApres);
+
+    IndexSections index;
+    ListesRequetes l = Listes();
+    AjouterCle(l, 1, u"<CR>NB EXP 05<CR><CR>"_qs, l.fichierTextes);
+    AjouterCle(l, 1, u"NB ABSENT<CR>"_qs, l.fichierTextes);
+    const DocumentAssemble d = AssemblerDocument(index, Dossier, l, u"NATAL"_qs);
+    static const QRegularExpression vide(u"\\\\par[\\s}]*\\\\par(?![a-z])"_qs);
+    EXPECT_FALSE(d.texte.contains(vide)) << d.texte.toStdString();
+    EXPECT_EQ(d.texte.count(u"Expression"_qs), 2);
+    // The closing part ends the last paragraph itself.
+    EXPECT_TRUE(d.texte.endsWith(u"Cl\\'f4ture.\r\n"_qs + FinDocumentRtf() + u"\r\n"_qs))
+        << d.texte.right(80).toStdString();
 }
 
 // The requests a build extracts, for scripts: list by list, blank ones left out.

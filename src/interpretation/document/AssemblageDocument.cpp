@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "interpretation/document/MarquesParagraphe.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 
@@ -63,14 +64,21 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
             if (suivi.legende) suivi.legende(u"Interprétation"_qs);
             if (suivi.barre) suivi.barre(total > 0 ? (n - 1.0) / total * 0.8 + 0.15 : 0.0);
             if (q.cle.trimmed().isEmpty()) continue;
-            Ligne(d.texte, ExtraireSection(index, dossier, q.fichier, q.cle, corps));
+            // The texts close their own paragraphs: a requested mark is only written where
+            // it closes one, never as an empty line.
+            const RequeteSansMarques r = OterMarques(q.cle);
+            const QString section = SectionAvecMarques(
+                d.texte, ExtraireSection(index, dossier, q.fichier, r.cle, corps), r.marqueAvant,
+                r.marqueApres);
+            if (!section.isEmpty()) Ligne(d.texte, section);
             ++d.requetesEcrites;
         }
         if (d.abandonne) break;
     }
     // Stopped or not, the document is closed so that it reads as a whole.
-    Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, u"END"_qs,
-                                   {.avecFin = true, .verificationTextes = verificationTextes}));
+    Ligne(d.texte, FinSansParagrapheVide(ExtraireSection(
+                       index, dossier, listes.fichierTextes, u"END"_qs,
+                       {.avecFin = true, .verificationTextes = verificationTextes})));
     if (suivi.barre) suivi.barre(1.0);
     return d;
 }
