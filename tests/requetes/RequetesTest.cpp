@@ -313,12 +313,15 @@ TEST(Requetes, AnneeDeNaissanceTropLoinEtAvantLaNaissance) {
                                              u"naissance\r Modifiez l'année d'Etude"_qs});
     }
     {
-        // Before the birth: no year before the birthday and no letter in transit.
+        // Before the birth there is no personal year to comment: one sentence says so, in
+        // place of the study (its house and its letters in transit do not exist yet).
         ListesRequetes l = Listes();
         ClesAnnee(l, JeanDupont(1, 6, 1980));
-        const QStringList cles = Cles(l, 2);
-        EXPECT_FALSE(cles.contains(u"AV ANNIV<CR>"_qs));
-        EXPECT_EQ(cles.filter(u"LET"_qs), QStringList{u"LET INT2|45|3/1980|51|<CR>"_qs});
+        EXPECT_EQ(Cles(l, 2), QStringList{u"AP AVANT|44|1980<CR>"_qs});
+        EXPECT_TRUE(l.messages.isEmpty());
+        ListesRequetes veille = Listes();
+        ClesAnnee(veille, JeanDupont(1, 6, 1983));
+        EXPECT_EQ(Cles(veille, 2), QStringList{u"AP AVANT|44|1983<CR>"_qs});
     }
 }
 

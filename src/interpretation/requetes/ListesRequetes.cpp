@@ -270,6 +270,12 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
     }
     const Ajout ajout{l, TextesAnnee};
     const QString& M = l.marqueParagraphe;
+    // Before the birth there is no personal year, no house and no letter in transit: the
+    // study says so in one sentence instead of commenting numbers that do not exist yet.
+    if (Yp < Y) {
+        ajout(u"AP AVANT|44|"_qs + Nombre(Yp) + M);
+        return;
+    }
     const NombresCles n = CalculerNombresCles(p);
     const int c3 = DefisDate(p)[2];
     const int ap = AnneePersonnelleReduite(p, Yp);
