@@ -372,14 +372,16 @@ TEST(Requetes, Entente) {
         {JeanDupont(10, 6, 2025), marie, avecMarie},
         // On the day Jean's third realisation starts, the period is the one it opens.
         {JeanDupont(15, 3, 2025), marie, avecMarie},
-        // A company created on 1 January 2000: its name alone, intimate 11 kept.
+        // A company created on 1 January 2000: its name alone, intimate 11 kept; without a
+        // first name it is called by its name, never by nothing.
         {JeanDupont(10, 6, 2025),
          FairePersonne(QString(), u"ZELVOR"_qs, 1, 1, 2000, SaisieMorale),
-         {u"ENT INT 000|05|6|59|11|69|il y a accord.|61|Jean|62|<CR>"_qs,
-          u"ENT EXP 000|03|3|58|8|69|la relation est neutre.|61|Jean|62|<CR>"_qs,
-          u"ENT REA ---|07|6|60|6|61|Jean|62|<CR>"_qs, u"ENT VIE ---|18|4|63|4|61|Jean|62|<CR>"_qs,
-          u"ENT RV. ---|67|15 Mars 2025|65|1|68|1 Janvier 2032|66|2|61|Jean|62|<CR>"_qs,
-          u"ENT AP. ---|44|2025|43|9|64|2|61|Jean|62|<CR>"_qs}},
+         {u"ENT INT 000|05|6|59|11|69|il y a accord.|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT EXP 000|03|3|58|8|69|la relation est neutre.|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT REA ---|07|6|60|6|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT VIE ---|18|4|63|4|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT RV. ---|67|15 Mars 2025|65|1|68|1 Janvier 2032|66|2|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT AP. ---|44|2025|43|9|64|2|61|Jean|62|ZELVOR<CR>"_qs}},
         // Born after the forecast date: no realisation in force, so no request for it.
         {JeanDupont(10, 6, 2025),
          FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 2026),

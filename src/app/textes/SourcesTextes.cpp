@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "Typographie.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 
@@ -260,6 +261,10 @@ QList<SectionSource> Lire(const QString& texte, const QString& nomFichier, QStri
             erreurs << Position(nomFichier, n + 1) +
                            u" : texte avant la première clé (« == CLÉ == »)"_qs;
             continue;
+        }
+        if (const QString faute = DefautTypographie(nette, sorte == SorteFichier::Definitions);
+            !faute.isEmpty()) {
+            erreurs << Position(nomFichier, n + 1) + u" : "_qs + faute;
         }
         if (paragraphe.isEmpty()) debutParagraphe = n + 1;
         paragraphe << nette;

@@ -392,7 +392,13 @@ void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
         debut = DateEnLettres(bornes[k]);
         fin = bornes[k + 1] == FinDeLaVie ? u"(fin de la vie)"_qs : DateEnLettres(bornes[k + 1]);
     }
-    const QString prenom1 = ValeurRtf(p1.nom(1)), prenom2 = ValeurRtf(p2.nom(1));
+    // Each person is named by the usual first name; a person entered without one is named by
+    // the family name rather than by nothing, which would leave "()" and dangling words.
+    const auto appel = [](const Person& p) {
+        const QString prenom = p.nom(1).trimmed();
+        return ValeurRtf(prenom.isEmpty() ? p.nom(0).trimmed() : prenom);
+    };
+    const QString prenom1 = appel(p1), prenom2 = appel(p2);
 
     struct Ligne {
         QString code;
