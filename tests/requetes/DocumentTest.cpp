@@ -8,6 +8,7 @@
 
 #include "interpretation/document/AssemblageDocument.h"
 #include "interpretation/document/MarquesParagraphe.h"
+#include "interpretation/document/Reprises.h"
 #include "interpretation/texte/Sections.h"
 
 namespace zel {
@@ -199,15 +200,39 @@ TEST(AssemblageDocument, UneMarqueDeParagrapheNeLaissePasDeLigneVide) {
 
     IndexSections index;
     ListesRequetes l = Listes();
-    AjouterCle(l, 1, u"<CR>NB EXP 05<CR><CR>"_qs, l.fichierTextes);
+    AjouterCle(l, 1, u"<CR>ENT INT 000|61|Anne|62|Paul|69|fin.<CR><CR>"_qs, l.fichierTextes);
     AjouterCle(l, 1, u"NB ABSENT<CR>"_qs, l.fichierTextes);
     const DocumentAssemble d = AssemblerDocument(index, Dossier, l, u"NATAL"_qs);
     static const QRegularExpression vide(u"\\\\par[\\s}]*\\\\par(?![a-z])"_qs);
     EXPECT_FALSE(d.texte.contains(vide)) << d.texte.toStdString();
-    EXPECT_EQ(d.texte.count(u"Expression"_qs), 2);
+    EXPECT_TRUE(d.texte.contains(u"Anne et Paul : fin."_qs));
     // The closing part ends the last paragraph itself.
     EXPECT_TRUE(d.texte.endsWith(u"Cl\\'f4ture.\r\n"_qs + FinDocumentRtf() + u"\r\n"_qs))
         << d.texte.right(80).toStdString();
+}
+
+// A section asked for again is not written again: its reprise takes its place, with the
+// pairs of its request, or nothing when the texts have none. The separator always comes.
+TEST(AssemblageDocument, UneSectionDemandeeDeuxFoisDonneSaReprise) {
+    IndexSections index;
+    ListesRequetes l;
+    PreparerListes(l, PremiereMethode, false);
+    for (int i = 0; i < 2; ++i) {
+        AjouterCle(l, 0, u"NB EXP 05|03|5<CR>"_qs, l.fichierTextes);
+        AjouterCle(l, 0, u"nb int 07|41|"_qs + QString::number(i + 3), l.fichierTextes);
+        AjouterCle(l, 0, u"SEP<CR>"_qs, l.fichierTextes);
+    }
+    const DocumentAssemble d = AssemblerDocument(index, Dossier, l, u"NATAL"_qs);
+    EXPECT_EQ(d.texte.count(u"Expression 5."_qs), 1);
+    EXPECT_EQ(d.texte.count(u"Intimit\\'e9."_qs), 1);
+    EXPECT_EQ(d.texte.count(u"Reprise 4."_qs), 1);
+    EXPECT_LT(d.texte.indexOf(u"Intimit"_qs), d.texte.indexOf(u"Reprise 4."_qs));
+
+    EXPECT_EQ(RequeteReprise(u"CYC REA 11|29|2"_qs), u"CYC REA 11+|29|2"_qs);
+    EXPECT_EQ(RequeteReprise(u"NB INTIM INTRO"_qs), QString());  // no room for the "+"
+    EXPECT_EQ(SectionDemandee(u"Numero.Rtf"_qs, u"nb exp 05|03|5"_qs),
+              SectionDemandee(u"NUMERO.RTF"_qs, u"NB EXP 05|03|6"_qs));
+    EXPECT_EQ(SectionDemandee(u"Numero.Rtf"_qs, u"SEP"_qs), QString());
 }
 
 // The requests a build extracts, for scripts: list by list, blank ones left out.

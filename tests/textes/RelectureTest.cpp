@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <functional>
@@ -131,6 +132,24 @@ const QList<Regle>& Regles() {
          [](const DocumentLu& d) {
              for (const QString& f : FormesGenrees()) {
                  if (const qsizetype p = d.texte.indexOf(f); p >= 0) return Extrait(d.texte, p);
+             }
+             return QString();
+         }},
+        {u"phrase de huit mots ou plus écrite deux fois"_qs,
+         [](const DocumentLu& d) {
+             static const QRegularExpression fin(u"(?<=[.!?…])\\s+"_qs);
+             QSet<QString> vues;
+             for (const QString& paragraphe : d.paragraphes) {
+                 for (QString phrase : paragraphe.split(fin, Qt::SkipEmptyParts)) {
+                     phrase = phrase.simplified();
+                     // Words, not the marks that stand apart after their space (« : »).
+                     static const QRegularExpression mot(u"[\\p{L}\\p{N}’'-]+"_qs);
+                     int mots = 0;
+                     for (auto it = mot.globalMatch(phrase); it.hasNext(); it.next()) ++mots;
+                     if (mots < 8) continue;
+                     if (vues.contains(phrase)) return u"« "_qs + phrase + u" »"_qs;
+                     vues.insert(phrase);
+                 }
              }
              return QString();
          }},

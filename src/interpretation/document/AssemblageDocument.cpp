@@ -1,8 +1,10 @@
 #include "interpretation/document/AssemblageDocument.h"
 
 #include <QDir>
+#include <QSet>
 
 #include "interpretation/document/MarquesParagraphe.h"
+#include "interpretation/document/Reprises.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 
@@ -52,6 +54,7 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
                                    {.avecEntete = true, .verificationTextes = verificationTextes}));
     Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, requeteTitre, corps));
 
+    QSet<QString> ecrites;
     const int total = listes.nombreRequetes;
     int n = 0;
     for (const QList<Requete>& liste : listes.listes) {
@@ -67,9 +70,20 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
             // The texts close their own paragraphs: a requested mark is only written where
             // it closes one, never as an empty line.
             const RequeteSansMarques r = OterMarques(q.cle);
-            const QString section = SectionAvecMarques(
-                d.texte, ExtraireSection(index, dossier, q.fichier, r.cle, corps), r.marqueAvant,
-                r.marqueApres);
+            // A section already written is not written again: its reprise, when the texts
+            // have one, says the idea again in its own words.
+            QString texte;
+            const QString demandee = SectionDemandee(q.fichier, r.cle);
+            if (demandee.isEmpty() || !ecrites.contains(demandee)) {
+                ecrites.insert(demandee);
+                texte = ExtraireSection(index, dossier, q.fichier, r.cle, corps);
+            } else if (const QString reprise = RequeteReprise(r.cle); !reprise.isEmpty()) {
+                const ResultatSection lu =
+                    ExtraireSectionDetaillee(index, dossier, q.fichier, reprise);
+                if (lu.sectionTrouvee) texte = lu.texte;
+            }
+            const QString section =
+                SectionAvecMarques(d.texte, texte, r.marqueAvant, r.marqueApres);
             if (!section.isEmpty()) Ligne(d.texte, section);
             ++d.requetesEcrites;
         }
