@@ -276,10 +276,29 @@ TEST(Requetes, AnneeMoisEtJourDeJeanDupont) {
                               u"LET INT2|45|3/2025|51|E<CR>"_qs,
                               u"LET PAS E<CR>"_qs,
                           }));
+    // June comes after the birthday in March: the month and the day fall in house VIII.
     EXPECT_EQ(Cles(l, 3), (QStringList{u"MP INTRO|52|Juin 2025|53|6<CR>"_qs, u"MP 06<CR>"_qs,
-                                       u"MP ES INT|53|6|54|6<CR>"_qs, u"ES 06<CR>"_qs}));
+                                       u"MP ES INT|53|6|54|6<CR>"_qs, u"ES 06<CR>"_qs,
+                                       u"MP MAISON|46|VIII<CR>"_qs, u"NB SEC 08<CR>"_qs}));
     EXPECT_EQ(Cles(l, 4), (QStringList{u"JP INTRO|55|10 Juin 2025|56|7<CR>"_qs, u"JP 07<CR>"_qs,
-                                       u"JP ES INT|56|7|57|4<CR>"_qs, u"ES 04<CR>"_qs}));
+                                       u"JP ES INT|56|7|57|4<CR>"_qs, u"ES 04<CR>"_qs,
+                                       u"JP MAISON|46|VIII<CR>"_qs, u"NB SEC 08<CR>"_qs}));
+    // Before the birthday, the house before it; in the year of birth, none before it.
+    struct Cas {
+        int jour, mois, annee;
+        QStringList maison;
+    };
+    const Cas cas[] = {
+        {14, 3, 2025, {u"JP MAISON|46|IX<CR>"_qs, u"NB SEC 09<CR>"_qs}},
+        {15, 3, 2025, {u"JP MAISON|46|VIII<CR>"_qs, u"NB SEC 08<CR>"_qs}},
+        {14, 3, 1984, {}},
+        {14, 3, 1983, {}},
+    };
+    for (const Cas& c : cas) {
+        ListesRequetes jour = Listes();
+        ClesJour(jour, JeanDupont(c.jour, c.mois, c.annee));
+        EXPECT_EQ(Cles(jour, 4).mid(4), c.maison) << c.jour << '/' << c.annee;
+    }
 }
 
 TEST(Requetes, AnneeDeNaissanceTropLoinEtAvantLaNaissance) {
@@ -507,8 +526,8 @@ TEST(Requetes, ConstruireListes) {
         EXPECT_EQ(l.fichierTextes, u"Numero.Rtf"_qs);
         EXPECT_EQ(l.listes[2].back().cle, u"SEP<CR>"_qs);
         EXPECT_EQ(l.listes[3].back().cle, u"SEP<CR>"_qs);
-        EXPECT_EQ(l.listes[4].back().cle, u"ES 04<CR>"_qs);
-        EXPECT_EQ(l.nombreRequetes, 18 + 5 + 4);
+        EXPECT_EQ(l.listes[4].back().cle, u"NB SEC 08<CR>"_qs);
+        EXPECT_EQ(l.nombreRequetes, 18 + 7 + 6);
     }
     {
         const ListesRequetes l =

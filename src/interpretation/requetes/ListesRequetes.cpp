@@ -324,6 +324,26 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
                  u"|51|"_qs, T(Yp - Y + 1));
 }
 
+namespace {
+
+// The house of the person's year in which a date of the forecast year falls: the one before
+// the birthday until it, the one after from it on. Nothing before the birth.
+void AjouterMaison(const Ajout& ajout, const QString& M, const QString& cle, const Person& p,
+                   int jour, int mois) {
+    const int Yp = p.AnneePrevision;
+    if (Yp < p.AnneeNaissance) return;
+    const Maisons maisons = MaisonsAstrologiques(p, Yp);
+    const bool avant = mois < p.MoisNaissance ||
+                       (jour > 0 && mois == p.MoisNaissance && jour < p.JourNaissance);
+    if (avant && !maisons.maisonJanvier) return;
+    const int maison = avant ? *maisons.maisonJanvier : maisons.maisonDecembre;
+    const QString texte = avant ? maisons.texteJanvier : maisons.texteDecembre;
+    ajout(cle + u"|46|"_qs + texte.trimmed() + M);
+    ajout(u"NB SEC "_qs + DeuxChiffres(maison) + M);
+}
+
+}  // namespace
+
 void ClesMois(ListesRequetes& l, const Person& p) {
     const Ajout ajout{l, TextesMois};
     const QString& M = l.marqueParagraphe;
@@ -335,6 +355,9 @@ void ClesMois(ListesRequetes& l, const Person& p) {
     ajout(u"MP "_qs + DeuxChiffres(pm) + M);
     ajout(u"MP ES INT|53|"_qs + Nombre(pm) + u"|54|"_qs + Nombre(es) + M);
     ajout(u"ES "_qs + DeuxChiffres(es) + M);
+    // The month within the person's year: the house it falls in (the birthday's month opens
+    // the house after it).
+    AjouterMaison(ajout, M, u"MP MAISON"_qs, p, 0, Mp);
 }
 
 void ClesJour(ListesRequetes& l, const Person& p) {
@@ -350,6 +373,7 @@ void ClesJour(ListesRequetes& l, const Person& p) {
     ajout(u"JP "_qs + DeuxChiffres(pd) + M);
     ajout(u"JP ES INT|56|"_qs + Nombre(pd) + u"|57|"_qs + Nombre(es) + M);
     ajout(u"ES "_qs + DeuxChiffres(es) + M);
+    AjouterMaison(ajout, M, u"JP MAISON"_qs, p, Dp, Mp);
 }
 
 void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
