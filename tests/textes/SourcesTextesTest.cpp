@@ -35,7 +35,8 @@ TEST(SourcesTextes, BalisesEtLignesDuFichier) {
     EXPECT_TRUE(l[0].startsWith(u"{\\rtf1\\ansi\\ansicpg1252"_qs));
     EXPECT_EQ(l[3], u"_DEBUT"_qs);
     EXPECT_EQ(l[4], u"_NB EXP 05\\par"_qs);
-    EXPECT_EQ(l[5], u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160 Le |03 de |T1\\par"_qs);
+    EXPECT_EQ(l[5],
+              u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160\\keepn Le |03 de |T1\\par"_qs);
     EXPECT_EQ(l[6],
               u"\\pard\\plain\\f1\\fs22\\qj\\sa100 Un \\b élan\\b0  \\i vif\\i0 , un \\ul "
               u"sens\\ulnone  du jeu \\{libre\\}\u00A0: 100% *vrai* | a\\'5fb \\\\.\\par"_qs);

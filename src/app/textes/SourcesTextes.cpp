@@ -27,12 +27,12 @@ const QStringList& Entete() {
 }
 
 // How a paragraph is laid out, chosen by the "@" word that may start it: a little space
-// after each paragraph, more around the titles.
+// after each paragraph, more around the titles, which stay with what follows them.
 const QHash<QString, QString>& StylesParagraphe() {
     static const QHash<QString, QString> s = {
         {QString(), u"\\pard\\plain\\f1\\fs22\\qj\\sa100 "_qs},
-        {u"@titre"_qs, u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160 "_qs},
-        {u"@soustitre"_qs, u"\\pard\\plain\\f1\\fs24\\b\\cf2\\sb180\\sa80 "_qs},
+        {u"@titre"_qs, u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160\\keepn "_qs},
+        {u"@soustitre"_qs, u"\\pard\\plain\\f1\\fs24\\b\\cf2\\sb180\\sa80\\keepn "_qs},
         {u"@centre"_qs, u"\\pard\\plain\\f1\\fs22\\qc\\sa100 "_qs},
     };
     return s;
