@@ -399,7 +399,7 @@ TEST(Requetes, Entente) {
           u"ENT EXP 000|03|3|58|8|69|la relation est neutre.|61|Jean|62|ZELVOR<CR>"_qs,
           u"ENT REA ---|07|6|60|6|61|Jean|62|ZELVOR<CR>"_qs,
           u"ENT VIE ---|18|4|63|4|61|Jean|62|ZELVOR<CR>"_qs,
-          u"ENT RV. ---|67|15 Mars 2025|65|1|68|1 Janvier 2032|66|2|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT RV. ---|67|15 Mars 2025|65|1|68|1er Janvier 2032|66|2|61|Jean|62|ZELVOR<CR>"_qs,
           u"ENT AP. ---|44|2025|43|9|64|2|61|Jean|62|ZELVOR<CR>"_qs}},
         // Born after the forecast date: no realisation in force, so no request for it.
         {JeanDupont(10, 6, 2025),
@@ -509,7 +509,7 @@ TEST(Requetes, RequeteTitre) {
          u"NATAL|LE|le dimanche 13 décembre 2026|AA|Saisie simplifiée|T1|Marie * MARTIN|T2||NE|"
          u"né(e) le 2 Juillet 1990|JJ||DX|   "_qs},
         {TitreAucun, FairePersonne(QString(), u"ZELVOR"_qs, 1, 1, 2000, SaisieMorale),
-         u"|LE|le dimanche 13 décembre 2026|AA|Société|T1|ZELVOR|T2||NE|né(e) le 1 Janvier "
+         u"|LE|le dimanche 13 décembre 2026|AA|Société|T1|ZELVOR|T2||NE|né(e) le 1er Janvier "
          u"2000|JJ||DX|   "_qs},
     };
     for (const Cas& c : cas) EXPECT_EQ(RequeteTitre(c.etat, c.premiere, marie, jour), c.attendu);

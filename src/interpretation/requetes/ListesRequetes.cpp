@@ -57,10 +57,17 @@ AgesDesCycles Ages(int cheminDeVie) {
     return AgesCycles(cheminDeVie).value_or(AgesDesCycles{});
 }
 
+// The day of a date written in a sentence: "1er" for the first of the month, as French
+// writes it, the number otherwise.
+QString JourEnLettres(int jour) {
+    return jour == 1 ? u"1er"_qs : Nombre(jour);
+}
+
 // Day, month name and year of a day number: "3 Mars 2025".
 QString DateEnLettres(int numero) {
     const DateCalculee d = DateDuNumero(numero);
-    return Nombre(d.JourCalcule) + u' ' + NomMois(d.MoisCalcule) + u' ' + Nombre(d.AnneeCalculee);
+    return JourEnLettres(d.JourCalcule) + u' ' + NomMois(d.MoisCalcule) + u' ' +
+           Nombre(d.AnneeCalculee);
 }
 
 // Column (or row) of a number in the relation tables: 1..9, then 11 and 22; 0 for none.
@@ -333,8 +340,8 @@ void AjouterMaison(const Ajout& ajout, const QString& M, const QString& cle, con
     const int Yp = p.AnneePrevision;
     if (Yp < p.AnneeNaissance) return;
     const Maisons maisons = MaisonsAstrologiques(p, Yp);
-    const bool avant = mois < p.MoisNaissance ||
-                       (jour > 0 && mois == p.MoisNaissance && jour < p.JourNaissance);
+    const bool avant =
+        mois < p.MoisNaissance || (jour > 0 && mois == p.MoisNaissance && jour < p.JourNaissance);
     if (avant && !maisons.maisonJanvier) return;
     const int maison = avant ? *maisons.maisonJanvier : maisons.maisonDecembre;
     const QString texte = avant ? maisons.texteJanvier : maisons.texteDecembre;
@@ -368,8 +375,8 @@ void ClesJour(ListesRequetes& l, const Person& p) {
     const int pm = MoisPersonnel(ap, Mp);
     const int pd = JourPersonnel(pm, Dp);
     const int es = EssenceJournaliere(ap, pm, pd);
-    ajout(u"JP INTRO|55|"_qs + Nombre(Dp) + u' ' + NomMois(Mp) + u' ' + Nombre(Yp) + u"|56|"_qs +
-          Nombre(pd) + M);
+    ajout(u"JP INTRO|55|"_qs + JourEnLettres(Dp) + u' ' + NomMois(Mp) + u' ' + Nombre(Yp) +
+          u"|56|"_qs + Nombre(pd) + M);
     ajout(u"JP "_qs + DeuxChiffres(pd) + M);
     ajout(u"JP ES INT|56|"_qs + Nombre(pd) + u"|57|"_qs + Nombre(es) + M);
     ajout(u"ES "_qs + DeuxChiffres(es) + M);
@@ -620,13 +627,13 @@ QString RequeteTitre(int etat, const Person& p0, const Person& p1, QDate aujourd
     if (etat == TitreComparaison) requete += ValeurRtf(NomPersonne(0, p1));
     requete += u"|NE|"_qs;
     if (etat != TitreComparaison) {
-        requete += u"né(e) le "_qs + Nombre(p0.JourNaissance) + u' ' + NomMois(p0.MoisNaissance) +
-                   u' ' + Nombre(p0.AnneeNaissance);
+        requete += u"né(e) le "_qs + JourEnLettres(p0.JourNaissance) + u' ' +
+                   NomMois(p0.MoisNaissance) + u' ' + Nombre(p0.AnneeNaissance);
     }
     requete += u"|JJ|"_qs;
     if (etat == TitrePrevision || etat == TitreNatalPrevision) {
-        requete += u"pour le "_qs + Nombre(p0.JourPrevision) + u' ' + NomMois(p0.MoisPrevision) +
-                   u' ' + Nombre(p0.AnneePrevision);
+        requete += u"pour le "_qs + JourEnLettres(p0.JourPrevision) + u' ' +
+                   NomMois(p0.MoisPrevision) + u' ' + Nombre(p0.AnneePrevision);
     }
     return requete + u"|DX|   "_qs;
 }
