@@ -299,12 +299,12 @@ TEST_F(InterpretationTest, EntenteSansSecondePersonneDemandeLaSeconde) {
 const QStringList PiecesDuMoisEtDuJour = {
     u"Ouverture de l'étude."_qs,
     u"Prévisions de Jean * DUPONT"_qs,
-    u"né(e) le 15 Mars 1984 pour le 2 Mai 2026, fait le dimanche 13 décembre 2026."_qs,
-    u"Mois personnel de Mai 2026 : 6."_qs,
+    u"né(e) le 15 mars 1984 pour le 2 mai 2026, fait le dimanche 13 décembre 2026."_qs,
+    u"Mois personnel de mai 2026 : 6."_qs,
     u"Un mois de foyer et de responsabilités."_qs,
     u"Le mois 6 a pour essence 7."_qs,
     u"Essence sept : réflexion."_qs,
-    u"Jour personnel du 2 Mai 2026 : 8."_qs,
+    u"Jour personnel du 2 mai 2026 : 8."_qs,
     u"Un jour de réussite matérielle."_qs,
     u"Le jour 8 a pour essence 6."_qs,
     u"Essence six : harmonie."_qs,
@@ -436,7 +436,7 @@ TEST_F(InterpretationTest, ImpressionDansUnPdf) {
     EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
     const QString texte = TexteDuPdf(pdf);
     EXPECT_TRUE(
-        DansLOrdre(texte, {u"Ouverture de l'étude."_qs, u"Mois personnel de Mai 2026 : 6."_qs,
+        DansLOrdre(texte, {u"Ouverture de l'étude."_qs, u"Mois personnel de mai 2026 : 6."_qs,
                            u"Un jour de réussite matérielle."_qs, u"Clôture du document."_qs}));
     // The band of the page: the window's caption (cut in two, it is long) and the page number.
     EXPECT_TRUE(texte.contains(u"Interprétation numérologique"_qs)) << texte.toStdString();
@@ -532,7 +532,7 @@ TEST_F(InterpretationTest, LaFenetrePrincipaleLOuvreLaCacheEtLaRecharge) {
     EXPECT_EQ(principale.findChild<Interpretation*>(u"Interpretation"_qs), ouverte.data());
     EXPECT_TRUE(ouverte->isVisible());
     EXPECT_FALSE(ouverte->ReconstruireAuRetour);
-    EXPECT_TRUE(ouverte->Texte().toPlainText().contains(u"Mois personnel de Juin 2026"_qs))
+    EXPECT_TRUE(ouverte->Texte().toPlainText().contains(u"Mois personnel de juin 2026"_qs))
         << ouverte->Texte().toPlainText().toStdString();
 
     // The close box unloads it and keeps "Etude Courte"; the menu then loads a new one.

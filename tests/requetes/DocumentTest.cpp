@@ -60,7 +60,7 @@ TEST(AssemblageDocument, TeteIntroTitreSectionsEtFinDansLOrdre) {
         u"{\\rtf1\\ansi"_qs,
         u"Ouverture."_qs,
         u"Th\\'e8me de Jean * DUPONT}"_qs,
-        u" né(e) le 15 Mars 1984  fait le dimanche 13 décembre 2026.   "_qs,
+        u" né(e) le 15 mars 1984  fait le dimanche 13 décembre 2026.   "_qs,
         u"Expression 5."_qs,
         u"Intimit\\'e9."_qs,
         u"Cl\\'f4ture."_qs,

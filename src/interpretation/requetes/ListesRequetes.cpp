@@ -63,10 +63,15 @@ QString JourEnLettres(int jour) {
     return jour == 1 ? u"1er"_qs : Nombre(jour);
 }
 
-// Day, month name and year of a day number: "3 Mars 2025".
+// A month named in a sentence: in small letters, as French writes it ("mars").
+QString MoisEnLettres(int mois) {
+    return NomMois(mois).toLower();
+}
+
+// Day, month name and year of a day number: "3 mars 2025".
 QString DateEnLettres(int numero) {
     const DateCalculee d = DateDuNumero(numero);
-    return JourEnLettres(d.JourCalcule) + u' ' + NomMois(d.MoisCalcule) + u' ' +
+    return JourEnLettres(d.JourCalcule) + u' ' + MoisEnLettres(d.MoisCalcule) + u' ' +
            Nombre(d.AnneeCalculee);
 }
 
@@ -358,7 +363,7 @@ void ClesMois(ListesRequetes& l, const Person& p) {
     const int ap = AnneePersonnelleReduite(p, Yp);
     const int pm = MoisPersonnel(ap, Mp);
     const int es = EssenceMensuelle(ap, pm);
-    ajout(u"MP INTRO|52|"_qs + NomMois(Mp) + u' ' + Nombre(Yp) + u"|53|"_qs + Nombre(pm) + M);
+    ajout(u"MP INTRO|52|"_qs + MoisEnLettres(Mp) + u' ' + Nombre(Yp) + u"|53|"_qs + Nombre(pm) + M);
     ajout(u"MP "_qs + DeuxChiffres(pm) + M);
     ajout(u"MP ES INT|53|"_qs + Nombre(pm) + u"|54|"_qs + Nombre(es) + M);
     ajout(u"ES "_qs + DeuxChiffres(es) + M);
@@ -375,7 +380,7 @@ void ClesJour(ListesRequetes& l, const Person& p) {
     const int pm = MoisPersonnel(ap, Mp);
     const int pd = JourPersonnel(pm, Dp);
     const int es = EssenceJournaliere(ap, pm, pd);
-    ajout(u"JP INTRO|55|"_qs + JourEnLettres(Dp) + u' ' + NomMois(Mp) + u' ' + Nombre(Yp) +
+    ajout(u"JP INTRO|55|"_qs + JourEnLettres(Dp) + u' ' + MoisEnLettres(Mp) + u' ' + Nombre(Yp) +
           u"|56|"_qs + Nombre(pd) + M);
     ajout(u"JP "_qs + DeuxChiffres(pd) + M);
     ajout(u"JP ES INT|56|"_qs + Nombre(pd) + u"|57|"_qs + Nombre(es) + M);
@@ -628,12 +633,12 @@ QString RequeteTitre(int etat, const Person& p0, const Person& p1, QDate aujourd
     requete += u"|NE|"_qs;
     if (etat != TitreComparaison) {
         requete += u"né(e) le "_qs + JourEnLettres(p0.JourNaissance) + u' ' +
-                   NomMois(p0.MoisNaissance) + u' ' + Nombre(p0.AnneeNaissance);
+                   MoisEnLettres(p0.MoisNaissance) + u' ' + Nombre(p0.AnneeNaissance);
     }
     requete += u"|JJ|"_qs;
     if (etat == TitrePrevision || etat == TitreNatalPrevision) {
         requete += u"pour le "_qs + JourEnLettres(p0.JourPrevision) + u' ' +
-                   NomMois(p0.MoisPrevision) + u' ' + Nombre(p0.AnneePrevision);
+                   MoisEnLettres(p0.MoisPrevision) + u' ' + Nombre(p0.AnneePrevision);
     }
     return requete + u"|DX|   "_qs;
 }
