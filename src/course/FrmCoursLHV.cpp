@@ -338,6 +338,7 @@ QString FrmCoursLHV::fichierLecons() const {
 }
 
 void FrmCoursLHV::charger() {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     // 95 % of the screen's width and 90 % of its height, a little above its middle; then the
     // whole screen.
     if (const QScreen* e = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -410,6 +411,7 @@ void FrmCoursLHV::preparerTitres(const QString& lecons) {
 }
 
 bool FrmCoursLHV::reconstruireTitres(const QString& lecons, const QString& date) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     FrmShape progression(this);
     progression.setWindowTitle(u"1re initialisation du menu Leçon"_qs);
     progression.Avancer(0);
@@ -610,6 +612,7 @@ void FrmCoursLHV::chargerPresentation() {
 }
 
 void FrmCoursLHV::signalerUneFois(const QString& texte) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     if (dejaSignales.contains(texte)) return;
     dejaSignales.insert(texte);
     ctx.dialogues.message(texte, titreFenetre, Icone::Attention);
@@ -807,6 +810,7 @@ void FrmCoursLHV::Copier() {
 }
 
 void FrmCoursLHV::Rechercher() {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     BoiteTexteRiche* boite = TxtCours(OngletCourant());
     const QTextCursor avant = boite->textCursor();
     const std::optional<QString> reponse =
@@ -847,6 +851,7 @@ void FrmCoursLHV::Suivant() {
 // Printing, enciphering, closing
 
 void FrmCoursLHV::Imprimer() {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     ctx.Annule = false;
     const int i = OngletCourant();
     const QString titre = CadCours(i)->title();
@@ -881,6 +886,8 @@ void FrmCoursLHV::Imprimer() {
     OptionsTexteRiche options;
     options.bandeau = Bandeau::Complet;
     options.marges = {2000, haut, 1000, 1440};
+    // The band stays where the text pages have it, above the card's picture and its title.
+    options.hautBandeau = std::max(surface.DecalageY(), 0.2 * (2000 - surface.DecalageY()));
     options.titre = titre;
     options.NumeroPage = 0;
     const auto document = TxtCours(i)->documentTwips();
@@ -899,6 +906,7 @@ void FrmCoursLHV::ChiffrerFichiers() {
 }
 
 void FrmCoursLHV::closeEvent(QCloseEvent* evenement) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     const QString temp =
         CheminSansCasse(AjouterBarre(ctx.dossiers.DossierLocal) + NomDocumentTemporaire.toString());
     if (!temp.isEmpty()) {

@@ -1,6 +1,8 @@
 #pragma once
 // Every message, question and file dialog of the program goes through this interface: the
 // application shows Qt dialogs, tests script the answers and read back every text shown.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -40,6 +42,31 @@ class Dialogues {
         (void)titre;
         return false;
     }
+
+    // The window whose command is running: its dialogs open over it and give the hand back
+    // to it when they close (null: the program's main window). Set with FenetreDialogues.
+    QObject* fenetre() const { return fenetre_.data(); }
+
+  private:
+    friend class FenetreDialogues;
+    QPointer<QObject> fenetre_;
+};
+
+// While it lives, the dialogs belong to `fenetre`; the window they belonged to before is put
+// back afterwards, so that a command run from inside another keeps its own.
+class FenetreDialogues {
+  public:
+    FenetreDialogues(Dialogues& dialogues, QObject* fenetre)
+        : dialogues_(dialogues), avant_(dialogues.fenetre_) {
+        dialogues.fenetre_ = fenetre;
+    }
+    ~FenetreDialogues() { dialogues_.fenetre_ = avant_; }
+    FenetreDialogues(const FenetreDialogues&) = delete;
+    FenetreDialogues& operator=(const FenetreDialogues&) = delete;
+
+  private:
+    Dialogues& dialogues_;
+    QPointer<QObject> avant_;
 };
 
 }  // namespace zel

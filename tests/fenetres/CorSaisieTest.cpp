@@ -169,7 +169,16 @@ TEST_F(CorSaisieTest, LesDatesNAcceptentQueDesChiffres) {
         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b->text(), u"12"_qs) << nom.toStdString();
         EXPECT_EQ(dialogues.messages().size(), 2) << nom.toStdString();
+        // Both messages belong to this window, not to the main one.
+        for (const auto& a : dialogues.affiches) EXPECT_EQ(a.fenetre, &fenetre);
     }
+    // So do the dialogs of its menus and buttons.
+    dialogues.affiches.clear();
+    Declencher(u"menOuvrir"_qs);
+    Declencher(u"MenInterEcran"_qs);
+    ASSERT_GE(dialogues.affiches.size(), 2u);
+    for (const auto& a : dialogues.affiches)
+        EXPECT_EQ(a.fenetre, &fenetre) << a.genre.toStdString();
 }
 
 TEST_F(CorSaisieTest, JourEtMoisVerifiesEnQuittantLaBoite) {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
@@ -286,6 +287,7 @@ TEST_F(CoursTest, RechercheEtSuivant) {
     EXPECT_EQ(dialogues.affiches[0].genre, u"saisie"_qs);
     EXPECT_EQ(dialogues.affiches[0].texte, u"Rechercher dans le texte"_qs);
     EXPECT_EQ(dialogues.affiches[0].titre, u"Cours Numérologie LH Vantreau "_qs);
+    EXPECT_EQ(dialogues.affiches[0].fenetre, f.get());  // not the main window
     EXPECT_EQ(f->PositionTrouvee(), positions[0]);
     EXPECT_EQ(boite.textCursor().selectedText(), u"nombre"_qs);
 
@@ -398,6 +400,15 @@ TEST_F(CoursTest, LImpressionMetLImageDeLaFicheAuDessusDeSonTexte) {
     EXPECT_TRUE(lu.contains(u"Fiche 1 de la leçon n° 1"_qs)) << lu.toStdString();
     EXPECT_TRUE(lu.contains(u"Ce que la fiche 1 de la leçon 1 fait retenir."_qs));
     EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
+    // The band stays at the top of the page, above the picture (1300 twips, 65 points down).
+    QProcess mots;
+    mots.start(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
+    ASSERT_TRUE(mots.waitForFinished(30000));
+    const QString boites = QString::fromUtf8(mots.readAllStandardOutput());
+    static const QRegularExpression titre(u"yMax=\"([0-9.]+)\">Fiche</word>"_qs);
+    const QRegularExpressionMatch m = titre.match(boites);
+    ASSERT_TRUE(m.hasMatch()) << boites.toStdString();
+    EXPECT_LT(m.captured(1).toDouble(), 65.0);
 }
 
 TEST_F(CoursTest, LaFermetureEffaceLeFichierDeTravailEtGardeLaLecon) {

@@ -23,6 +23,11 @@
 namespace zel {
 namespace {
 
+QStringList gAvertissementsQt;
+void NoterAvertissementQt(QtMsgType, const QMessageLogContext&, const QString& message) {
+    gAvertissementsQt << message;
+}
+
 class DialoguesCommunsTest : public test::BaseFenetres {
   protected:
     // Answers "Yes" to the question a file dialog asks over itself before replacing a file.
@@ -416,6 +421,55 @@ TEST_F(DialoguesCommunsTest, FenetreDAnnulationAssezLargePourSonTitre) {
     esc.setWindowTitle(u"Zelvor Outils — téléchargement de la mise à jour"_qs);
     EXPECT_GT(esc.width(), avant);
     EXPECT_GE(esc.width(), LargeurPourTitre(esc));
+}
+
+// The cancel window is given its title before its button is laid out: Qt must not be asked
+// for a size it cannot take (it says so on the terminal).
+TEST_F(DialoguesCommunsTest, FenetreDAnnulationSansAvertissementDeQt) {
+    gAvertissementsQt.clear();
+    const QtMessageHandler ancien = qInstallMessageHandler(NoterAvertissementQt);
+    {
+        FrmEsc esc(ctx.AbandonDemande);
+        esc.setWindowTitle(u"Création du texte..."_qs);
+        esc.show();
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(ancien);
+    EXPECT_TRUE(gAvertissementsQt.isEmpty()) << gAvertissementsQt.join(u'\n').toStdString();
+}
+
+// A dialog opened by a command of another window than the main one belongs to that window:
+// it opens over it, and once closed that window is in front again.
+TEST_F(DialoguesCommunsTest, LeDialogueAppartientALaFenetreDeLaCommande) {
+    QWidget principale;
+    principale.show();
+    QWidget autre;
+    autre.setWindowTitle(u"Interprétation"_qs);
+    autre.show();
+    DialoguesQt qt(&principale);
+    QWidget* parent = nullptr;
+    const auto fermer = [&](QWidget* w) {
+        parent = w->parentWidget();
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    {
+        const FenetreDialogues proprietaire(qt, &autre);
+        QuandModal(fermer);
+        qt.message(u"Texte"_qs);
+        EXPECT_EQ(parent, &autre);
+        EXPECT_EQ(qt.fenetre(), &autre);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&autre));
+        {
+            // A command run from inside another keeps its own window, then gives it back.
+            const FenetreDialogues interieur(qt, &principale);
+            EXPECT_EQ(qt.fenetre(), &principale);
+        }
+        EXPECT_EQ(qt.fenetre(), &autre);
+    }
+    EXPECT_EQ(qt.fenetre(), nullptr);
+    QuandModal(fermer);
+    qt.message(u"Texte"_qs);
+    EXPECT_EQ(parent, &principale);
 }
 
 TEST_F(DialoguesCommunsTest, FenetreMessageSansCaseDeFermeture) {

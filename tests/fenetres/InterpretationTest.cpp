@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "interpretation/rtf/LecteurRtf.h"
+#include "interpretation/texte/ChiffrementFichiers.h"
 #include "interpretation/ui/BoiteTexteRiche.h"
 #include "interpretation/ui/Interpretation.h"
 #include "persons/FichiersPersonne.h"
@@ -297,12 +299,12 @@ TEST_F(InterpretationTest, EntenteSansSecondePersonneDemandeLaSeconde) {
 const QStringList PiecesDuMoisEtDuJour = {
     u"Ouverture de l'étude."_qs,
     u"Prévisions de Jean * DUPONT"_qs,
-    u"né(e) le 15 Mars 1984 pour le 2 Mai 2026, fait le dimanche 13 décembre 2026."_qs,
-    u"Mois personnel de Mai 2026 : 6."_qs,
+    u"né(e) le 15 mars 1984 pour le 2 mai 2026, fait le dimanche 13 décembre 2026."_qs,
+    u"Mois personnel de mai 2026 : 6."_qs,
     u"Un mois de foyer et de responsabilités."_qs,
     u"Le mois 6 a pour essence 7."_qs,
     u"Essence sept : réflexion."_qs,
-    u"Jour personnel du 2 Mai 2026 : 8."_qs,
+    u"Jour personnel du 2 mai 2026 : 8."_qs,
     u"Un jour de réussite matérielle."_qs,
     u"Le jour 8 a pour essence 6."_qs,
     u"Essence six : harmonie."_qs,
@@ -334,6 +336,52 @@ TEST_F(InterpretationTest, DocumentConstruitAfficheEtEcritDansTempRtf) {
     EXPECT_EQ(relu.toPlainText(), Texte());
     // The choice is remembered with the preferences.
     EXPECT_TRUE(QFile::exists(ctx.dossiers.DossierDonnees + u"Perso1.Dat"_qs));
+}
+
+// With only the enciphered twin installed, the document is read from it without a word.
+TEST_F(InterpretationTest, LeJumeauChiffreSuffitSansAvertissement) {
+    const QString clair = ctx.dossiers.DossierProgramme + u"Numero.Rtf"_qs;
+    {
+        QFile source(clair);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QFile jumeau(ctx.dossiers.DossierProgramme + u"Numero.Ryy"_qs);
+        ASSERT_TRUE(jumeau.open(QIODevice::WriteOnly));
+        QRandomGenerator hasard(23);
+        ASSERT_EQ(EcrireJumeau(source, jumeau, hasard, {}), QString());
+    }
+    ASSERT_TRUE(QFile::remove(clair));
+    Ouvrir();
+    Cocher(3);
+    Cocher(4);
+    Cliquer(u"CmdOk"_qs);
+    EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(DansLOrdre(Texte(), PiecesDuMoisEtDuJour));
+
+    // Neither the clear file nor its twin: the user is told which file is missing.
+    ASSERT_TRUE(QFile::remove(ctx.dossiers.DossierProgramme + u"Numero.Ryy"_qs));
+    ctx.sections.oublier();
+    Cliquer(u"CmdOk"_qs);
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_TRUE(dialogues.messages()[0].contains(u"introuvable"_qs));
+}
+
+// The dialogs of its commands belong to the interpretation window, not to the main window,
+// which would otherwise come back in front of it once they close.
+TEST_F(InterpretationTest, LesDialoguesAppartiennentALaFenetre) {
+    ctx.dossiers.CheminWord = u"/chemin/absent/traitement"_qs;
+    Ouvrir();
+    Cocher(3);
+    Cliquer(u"CmdOk"_qs);
+    Cliquer(u"CmdPrint"_qs);    // the print dialog, cancelled
+    Cliquer(u"CmdWordPad"_qs);  // the word processor is missing: a message
+    Controle<QAction>(fenetre, u"MenOuvrir"_qs)->trigger();  // the open dialog, cancelled
+    ASSERT_EQ(dialogues.affiches.size(), 3u);
+    EXPECT_EQ(dialogues.affiches[0].genre, u"imprimante"_qs);
+    EXPECT_EQ(dialogues.affiches[1].genre, u"message"_qs);
+    EXPECT_EQ(dialogues.affiches[2].genre, u"ouvrir"_qs);
+    for (const auto& a : dialogues.affiches)
+        EXPECT_EQ(a.fenetre, fenetre.data()) << a.genre.toStdString();
+    EXPECT_EQ(dialogues.fenetre(), nullptr);
 }
 
 TEST_F(InterpretationTest, AnnuleEnCoursDeRouteLeDocumentSeFermeQuandMeme) {
@@ -388,7 +436,7 @@ TEST_F(InterpretationTest, ImpressionDansUnPdf) {
     EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
     const QString texte = TexteDuPdf(pdf);
     EXPECT_TRUE(
-        DansLOrdre(texte, {u"Ouverture de l'étude."_qs, u"Mois personnel de Mai 2026 : 6."_qs,
+        DansLOrdre(texte, {u"Ouverture de l'étude."_qs, u"Mois personnel de mai 2026 : 6."_qs,
                            u"Un jour de réussite matérielle."_qs, u"Clôture du document."_qs}));
     // The band of the page: the window's caption (cut in two, it is long) and the page number.
     EXPECT_TRUE(texte.contains(u"Interprétation numérologique"_qs)) << texte.toStdString();
@@ -484,7 +532,7 @@ TEST_F(InterpretationTest, LaFenetrePrincipaleLOuvreLaCacheEtLaRecharge) {
     EXPECT_EQ(principale.findChild<Interpretation*>(u"Interpretation"_qs), ouverte.data());
     EXPECT_TRUE(ouverte->isVisible());
     EXPECT_FALSE(ouverte->ReconstruireAuRetour);
-    EXPECT_TRUE(ouverte->Texte().toPlainText().contains(u"Mois personnel de Juin 2026"_qs))
+    EXPECT_TRUE(ouverte->Texte().toPlainText().contains(u"Mois personnel de juin 2026"_qs))
         << ouverte->Texte().toPlainText().toStdString();
 
     // The close box unloads it and keeps "Etude Courte"; the menu then loads a new one.

@@ -93,7 +93,8 @@ TEST(ImpressionPdf, TexteEtNumerosDePage) {
                                    {Bandeau::Complet,
                                     {2000, 2500, 1000, 1440},
                                     u"Interprétation numérologique Odile Corlande"_qs,
-                                    0});
+                                    0,
+                                    {}});
         surface.EndDoc();
     }
     ASSERT_TRUE(QFileInfo(pdf).size() > 0);

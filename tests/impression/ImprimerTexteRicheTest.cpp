@@ -32,7 +32,7 @@ FeuilleEnregistree TroisLignes() {
 
 // The interpretation window's printout: full bands, its margins.
 OptionsTexteRiche Interpretation(const QString& titre = u"Titre"_qs, int16_t compteur = 0) {
-    return {Bandeau::Complet, {2000, 2500, 1000, 1440}, titre, compteur};
+    return {Bandeau::Complet, {2000, 2500, 1000, 1440}, titre, compteur, {}};
 }
 
 struct Resultat {

@@ -11,6 +11,7 @@
 
 #include "Commun.h"
 #include "interpretation/impression/RenduTexteRiche.h"
+#include "interpretation/rtf/LecteurRtf.h"
 #include "interpretation/rtf/UnitesRtf.h"
 
 namespace zel {
@@ -165,6 +166,84 @@ TEST(RenduTexteRiche, ImagePlusHauteQueLaPagePasseQuandMeme) {
     SurfaceEnregistree t;
     EXPECT_EQ(rendu.Rendre(t, suite, -1, QRectF(0, 0, 8000, 3 * h)), 7);
     EXPECT_EQ(essai::LignesParPage(t)[0], QStringList{u"suite"_qs});
+}
+
+// Pages cut as a reader wants them, measured on the document laid out whole at the width of
+// the pages: no heading (a paragraph kept with the next) ends a page, no paragraph leaves a
+// single line alone at the bottom or the top of one. Many page heights, many cut positions.
+TEST(RenduTexteRiche, CoupesSoigneesMesureesSurLeDocument) {
+    QString rtf = u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\fs20 "_qs;
+    const int longueurs[] = {9, 40, 3, 75, 22, 130, 14, 55, 31, 8, 90, 47, 19, 66, 5, 38};
+    int mot = 0;
+    for (int p = 0; p < 16; ++p) {
+        if (p % 3 == 0) rtf += u"\\pard\\b\\keepn Titre %1\\b0\\par "_qs.arg(p);
+        rtf += u"\\pard "_qs;
+        for (int m = 0; m < longueurs[p]; ++m) rtf += u"mot%1 "_qs.arg(mot++);
+        rtf += u"\\par "_qs;
+    }
+    rtf += u"}"_qs;
+    QTextDocument doc;
+    ASSERT_TRUE(LireRtf(rtf.toLatin1(), doc));
+    const double largeur = 6000;
+    doc.documentLayout()->setPaintDevice(rtf::PeripheriqueTwips());
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(largeur);
+    (void)doc.size();  // the layout of every block, to count its lines
+    const double h = HauteurLigne();
+    const auto garde = [](const QTextBlock& b) {
+        return b.blockFormat().boolProperty(rtf::ProprieteGarderAvecSuivant);
+    };
+    const auto ligneDe = [](const QTextBlock& b, int position) {
+        return b.layout()->lineForTextPosition(position - b.position()).lineNumber();
+    };
+    int coupes = 0;
+    for (double lignesParPage = 6.3; lignesParPage < 14; lignesParPage += 0.55) {
+        RenduTexteRiche rendu(doc);
+        const int fin = doc.characterCount() - 1;
+        int debut = 0;
+        for (int page = 0; debut < fin; ++page) {
+            ASSERT_LT(page, 200);
+            SurfaceEnregistree s;
+            const int m = rendu.Rendre(s, debut, -1, QRectF(0, 0, largeur, lignesParPage * h));
+            ASSERT_GT(m, debut);
+            if (m >= fin) break;
+            ++coupes;
+            const QTextBlock b = doc.findBlock(m);
+            const QString ou = u"page de %1 lignes, coupe en « "_qs.arg(lignesParPage) +
+                               doc.toPlainText().mid(m, 20) + u" »"_qs;
+            if (m == b.position()) {
+                EXPECT_FALSE(garde(b.previous())) << "titre en bas de page, " << ou.toStdString();
+            } else {
+                const int i = ligneDe(b, m);
+                const int depuis = debut > b.position() ? ligneDe(b, debut) : 0;
+                EXPECT_GE(i - depuis, 2) << "ligne seule en bas de page, " << ou.toStdString();
+                EXPECT_GE(b.layout()->lineCount() - i, 2)
+                    << "ligne seule en haut de page, " << ou.toStdString();
+                EXPECT_FALSE(garde(b)) << ou.toStdString();
+            }
+            debut = m;
+        }
+    }
+    EXPECT_GT(coupes, 60);
+}
+
+// The closing lines of a document that fit just below the page stay on it rather than make a
+// page of their own; any more go to the next page.
+TEST(RenduTexteRiche, LesDernieresLignesRestentSurLaPage) {
+    const double h = HauteurLigne();
+    QTextDocument doc;
+    Remplir(doc, u"Un\nDeux\nTrois\nQuatre\nCinq\nSix\nSept\nHuit\nNeuf\nDix\nOnze"_qs);
+    SurfaceEnregistree s;
+    RenduTexteRiche rendu(doc);
+    // Ten lines and a half: the eleventh, the last of the document, stays.
+    EXPECT_EQ(rendu.Rendre(s, 0, -1, QRectF(0, 0, 8000, 10.5 * h)), doc.characterCount() - 1);
+    // Seven lines: four left over are a page of their own.
+    EXPECT_EQ(rendu.Rendre(s, 0, -1, QRectF(0, 0, 8000, 7 * h)),
+              doc.findBlockByNumber(7).position());
+    // A range that ends before the document's end (a page marker) is never stretched.
+    const int marque = doc.findBlockByNumber(10).position() + 2;
+    EXPECT_EQ(rendu.Rendre(s, 0, marque, QRectF(0, 0, 8000, 10.5 * h)),
+              doc.findBlockByNumber(10).position());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // source stops it with the file and line at fault, leaving no PDF behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -94,6 +96,42 @@ TEST_F(Manuel, UneSourceFautiveArreteLaConstructionSansPdf) {
             << r.erreur.toStdString();
         EXPECT_FALSE(QFile::exists(sortie)) << c.texte.toStdString();
     }
+}
+
+// No page of a manual ends on a heading: whatever the length of the paragraphs before it, a
+// heading goes to the next page with the beginning of its section.
+TEST_F(Manuel, AucunePageNeFinitSurUnTitre) {
+    QString md = u"% Notice des coupures\n% Essai\n\n"_qs;
+    for (int k = 1; k <= 36; ++k) {
+        md += u"## Section numéro %1 du test\n\n"_qs.arg(k);
+        const int mots = 12 + (k * 37) % 140;
+        for (int m = 0; m < mots; ++m) md += u"texte%1 "_qs.arg(m);
+        md += u"\n\n"_qs;
+    }
+    Ecrire(source, md);
+    const Resultat r = Lancer(source, sortie);
+    ASSERT_EQ(r.code, 0) << r.erreur.toStdString();
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext absent : pages du PDF non vérifiées";
+    QProcess texte;
+    texte.start(pdftotext, {u"-layout"_qs, sortie, u"-"_qs});
+    ASSERT_TRUE(texte.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(texte.readAllStandardOutput()).split(u'\f');
+    int titresVus = 0;
+    // The footer, which ends each page, is left out.
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QStringList lignes;
+        for (const QString& l : pages[i].split(u'\n')) {
+            if (!l.trimmed().isEmpty() && !l.contains(u"Notice des coupures"_qs)) lignes << l;
+        }
+        // A heading stands alone on its line; in the table of contents its page number follows.
+        const auto titre = [](const QString& l) { return l.trimmed().endsWith(u"du test"_qs); };
+        titresVus += static_cast<int>(std::count_if(lignes.begin(), lignes.end(), titre));
+        if (lignes.isEmpty()) continue;
+        EXPECT_FALSE(titre(lignes.last()))
+            << "page " << i + 1 << " : " << lignes.last().toStdString();
+    }
+    EXPECT_EQ(titresVus, 36);
 }
 
 }  // namespace

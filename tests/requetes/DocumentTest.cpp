@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "interpretation/document/AssemblageDocument.h"
+#include "interpretation/document/MarquesParagraphe.h"
+#include "interpretation/document/Reprises.h"
 #include "interpretation/texte/Sections.h"
 
 namespace zel {
@@ -57,7 +60,7 @@ TEST(AssemblageDocument, TeteIntroTitreSectionsEtFinDansLOrdre) {
         u"{\\rtf1\\ansi"_qs,
         u"Ouverture."_qs,
         u"Th\\'e8me de Jean * DUPONT}"_qs,
-        u" né(e) le 15 Mars 1984  fait le dimanche 13 décembre 2026.   "_qs,
+        u" né(e) le 15 mars 1984  fait le dimanche 13 décembre 2026.   "_qs,
         u"Expression 5."_qs,
         u"Intimit\\'e9."_qs,
         u"Cl\\'f4ture."_qs,
@@ -164,6 +167,72 @@ TEST(AssemblageDocument, OctetsEtFichierTemporaire) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 x}"));
     EXPECT_FALSE(EcrireDocumentTemporaire(dossier.path() + u"/absent"_qs, "x").isEmpty());
+}
+
+// The texts close their own paragraphs: the marks a request asks for are written only where
+// they close one, so that no section is followed or preceded by an empty line.
+TEST(AssemblageDocument, UneMarqueDeParagrapheNeLaissePasDeLigneVide) {
+    struct Cas {
+        QString precedent, section;
+        bool avant, apres;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {u"Un.\\par\r\n"_qs, u"Deux.\\par"_qs, true, true, u"Deux.\\par"_qs},
+        {u"Un.\\par}\r\n"_qs, u"{\\b Deux.}\\par\n"_qs, false, true, u"{\\b Deux.}\\par\n"_qs},
+        {u"Un."_qs, u"Deux."_qs, true, true, u"\\par Deux.\\par"_qs},
+        {u"Un.\\pard"_qs, u"Deux.\\pard"_qs, true, true, u"\\par Deux.\\pard\\par"_qs},
+        // An escaped backslash followed by "par" is text, not a mark.
+        {u"Un \\\\par"_qs, u"Deux \\\\par"_qs, true, true, u"\\par Deux \\\\par\\par"_qs},
+        {u"Un."_qs, u"Deux."_qs, false, false, u"Deux."_qs},
+        // A missing section leaves nothing, marks included.
+        {u"Un."_qs, u" \n"_qs, true, true, QString()},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(SectionAvecMarques(c.precedent, c.section, c.avant, c.apres), c.attendu)
+            << c.section.toStdString();
+    }
+    const RequeteSansMarques r = OterMarques(u"<CR><CR>VIE INTRO|18|7<CR>"_qs);
+    EXPECT_EQ(r.cle, u"VIE INTRO|18|7"_qs);
+    EXPECT_TRUE(r.marqueAvant);
+    EXPECT_TRUE(r.marqueApres);
+    EXPECT_FALSE(OterMarques(u"NB INT 07"_qs).marqueApres);
+
+    IndexSections index;
+    ListesRequetes l = Listes();
+    AjouterCle(l, 1, u"<CR>ENT INT 000|61|Anne|62|Paul|69|fin.<CR><CR>"_qs, l.fichierTextes);
+    AjouterCle(l, 1, u"NB ABSENT<CR>"_qs, l.fichierTextes);
+    const DocumentAssemble d = AssemblerDocument(index, Dossier, l, u"NATAL"_qs);
+    static const QRegularExpression vide(u"\\\\par[\\s}]*\\\\par(?![a-z])"_qs);
+    EXPECT_FALSE(d.texte.contains(vide)) << d.texte.toStdString();
+    EXPECT_TRUE(d.texte.contains(u"Anne et Paul : fin."_qs));
+    // The closing part ends the last paragraph itself.
+    EXPECT_TRUE(d.texte.endsWith(u"Cl\\'f4ture.\r\n"_qs + FinDocumentRtf() + u"\r\n"_qs))
+        << d.texte.right(80).toStdString();
+}
+
+// A section asked for again is not written again: its reprise takes its place, with the
+// pairs of its request, or nothing when the texts have none. The separator always comes.
+TEST(AssemblageDocument, UneSectionDemandeeDeuxFoisDonneSaReprise) {
+    IndexSections index;
+    ListesRequetes l;
+    PreparerListes(l, PremiereMethode, false);
+    for (int i = 0; i < 2; ++i) {
+        AjouterCle(l, 0, u"NB EXP 05|03|5<CR>"_qs, l.fichierTextes);
+        AjouterCle(l, 0, u"nb int 07|41|"_qs + QString::number(i + 3), l.fichierTextes);
+        AjouterCle(l, 0, u"SEP<CR>"_qs, l.fichierTextes);
+    }
+    const DocumentAssemble d = AssemblerDocument(index, Dossier, l, u"NATAL"_qs);
+    EXPECT_EQ(d.texte.count(u"Expression 5."_qs), 1);
+    EXPECT_EQ(d.texte.count(u"Intimit\\'e9."_qs), 1);
+    EXPECT_EQ(d.texte.count(u"Reprise 4."_qs), 1);
+    EXPECT_LT(d.texte.indexOf(u"Intimit"_qs), d.texte.indexOf(u"Reprise 4."_qs));
+
+    EXPECT_EQ(RequeteReprise(u"CYC REA 11|29|2"_qs), u"CYC REA 11+|29|2"_qs);
+    EXPECT_EQ(RequeteReprise(u"NB INTIM INTRO"_qs), QString());  // no room for the "+"
+    EXPECT_EQ(SectionDemandee(u"Numero.Rtf"_qs, u"nb exp 05|03|5"_qs),
+              SectionDemandee(u"NUMERO.RTF"_qs, u"NB EXP 05|03|6"_qs));
+    EXPECT_EQ(SectionDemandee(u"Numero.Rtf"_qs, u"SEP"_qs), QString());
 }
 
 // The requests a build extracts, for scripts: list by list, blank ones left out.

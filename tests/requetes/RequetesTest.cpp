@@ -276,10 +276,29 @@ TEST(Requetes, AnneeMoisEtJourDeJeanDupont) {
                               u"LET INT2|45|3/2025|51|E<CR>"_qs,
                               u"LET PAS E<CR>"_qs,
                           }));
-    EXPECT_EQ(Cles(l, 3), (QStringList{u"MP INTRO|52|Juin 2025|53|6<CR>"_qs, u"MP 06<CR>"_qs,
-                                       u"MP ES INT|53|6|54|6<CR>"_qs, u"ES 06<CR>"_qs}));
-    EXPECT_EQ(Cles(l, 4), (QStringList{u"JP INTRO|55|10 Juin 2025|56|7<CR>"_qs, u"JP 07<CR>"_qs,
-                                       u"JP ES INT|56|7|57|4<CR>"_qs, u"ES 04<CR>"_qs}));
+    // June comes after the birthday in March: the month and the day fall in house VIII.
+    EXPECT_EQ(Cles(l, 3), (QStringList{u"MP INTRO|52|juin 2025|53|6<CR>"_qs, u"MP 06<CR>"_qs,
+                                       u"MP ES INT|53|6|54|6<CR>"_qs, u"ES 06<CR>"_qs,
+                                       u"MP MAISON|46|VIII<CR>"_qs, u"NB SEC 08<CR>"_qs}));
+    EXPECT_EQ(Cles(l, 4), (QStringList{u"JP INTRO|55|10 juin 2025|56|7<CR>"_qs, u"JP 07<CR>"_qs,
+                                       u"JP ES INT|56|7|57|4<CR>"_qs, u"ES 04<CR>"_qs,
+                                       u"JP MAISON|46|VIII<CR>"_qs, u"NB SEC 08<CR>"_qs}));
+    // Before the birthday, the house before it; in the year of birth, none before it.
+    struct Cas {
+        int jour, mois, annee;
+        QStringList maison;
+    };
+    const Cas cas[] = {
+        {14, 3, 2025, {u"JP MAISON|46|IX<CR>"_qs, u"NB SEC 09<CR>"_qs}},
+        {15, 3, 2025, {u"JP MAISON|46|VIII<CR>"_qs, u"NB SEC 08<CR>"_qs}},
+        {14, 3, 1984, {}},
+        {14, 3, 1983, {}},
+    };
+    for (const Cas& c : cas) {
+        ListesRequetes jour = Listes();
+        ClesJour(jour, JeanDupont(c.jour, c.mois, c.annee));
+        EXPECT_EQ(Cles(jour, 4).mid(4), c.maison) << c.jour << '/' << c.annee;
+    }
 }
 
 TEST(Requetes, AnneeDeNaissanceTropLoinEtAvantLaNaissance) {
@@ -313,12 +332,15 @@ TEST(Requetes, AnneeDeNaissanceTropLoinEtAvantLaNaissance) {
                                              u"naissance\r Modifiez l'année d'Etude"_qs});
     }
     {
-        // Before the birth: no year before the birthday and no letter in transit.
+        // Before the birth there is no personal year to comment: one sentence says so, in
+        // place of the study (its house and its letters in transit do not exist yet).
         ListesRequetes l = Listes();
         ClesAnnee(l, JeanDupont(1, 6, 1980));
-        const QStringList cles = Cles(l, 2);
-        EXPECT_FALSE(cles.contains(u"AV ANNIV<CR>"_qs));
-        EXPECT_EQ(cles.filter(u"LET"_qs), QStringList{u"LET INT2|45|3/1980|51|<CR>"_qs});
+        EXPECT_EQ(Cles(l, 2), QStringList{u"AP AVANT|44|1980<CR>"_qs});
+        EXPECT_TRUE(l.messages.isEmpty());
+        ListesRequetes veille = Listes();
+        ClesAnnee(veille, JeanDupont(1, 6, 1983));
+        EXPECT_EQ(Cles(veille, 2), QStringList{u"AP AVANT|44|1983<CR>"_qs});
     }
 }
 
@@ -360,7 +382,7 @@ TEST(Requetes, Entente) {
         u"ENT EXP 000|03|3|58|4|69|la relation est neutre.|61|Jean|62|Marie<CR>"_qs,
         u"ENT REA ---|07|6|60|6|61|Jean|62|Marie<CR>"_qs,
         u"ENT VIE ---|18|4|63|1|61|Jean|62|Marie<CR>"_qs,
-        u"ENT RV. +++|67|15 Mars 2025|65|1|68|2 Juillet 2025|66|9|61|Jean|62|Marie<CR>"_qs,
+        u"ENT RV. +++|67|15 mars 2025|65|1|68|2 juillet 2025|66|9|61|Jean|62|Marie<CR>"_qs,
         u"ENT AP. ---|44|2025|43|9|64|9|61|Jean|62|Marie<CR>"_qs};
     const Cas cas[] = {
         // Marie Martin, 2 July 1990: intimate 7, expression 4, realisation 6, life path 1.
@@ -369,14 +391,16 @@ TEST(Requetes, Entente) {
         {JeanDupont(10, 6, 2025), marie, avecMarie},
         // On the day Jean's third realisation starts, the period is the one it opens.
         {JeanDupont(15, 3, 2025), marie, avecMarie},
-        // A company created on 1 January 2000: its name alone, intimate 11 kept.
+        // A company created on 1 January 2000: its name alone, intimate 11 kept; without a
+        // first name it is called by its name, never by nothing.
         {JeanDupont(10, 6, 2025),
          FairePersonne(QString(), u"ZELVOR"_qs, 1, 1, 2000, SaisieMorale),
-         {u"ENT INT 000|05|6|59|11|69|il y a accord.|61|Jean|62|<CR>"_qs,
-          u"ENT EXP 000|03|3|58|8|69|la relation est neutre.|61|Jean|62|<CR>"_qs,
-          u"ENT REA ---|07|6|60|6|61|Jean|62|<CR>"_qs, u"ENT VIE ---|18|4|63|4|61|Jean|62|<CR>"_qs,
-          u"ENT RV. ---|67|15 Mars 2025|65|1|68|1 Janvier 2032|66|2|61|Jean|62|<CR>"_qs,
-          u"ENT AP. ---|44|2025|43|9|64|2|61|Jean|62|<CR>"_qs}},
+         {u"ENT INT 000|05|6|59|11|69|il y a accord.|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT EXP 000|03|3|58|8|69|la relation est neutre.|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT REA ---|07|6|60|6|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT VIE ---|18|4|63|4|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT RV. ---|67|15 mars 2025|65|1|68|1er janvier 2032|66|2|61|Jean|62|ZELVOR<CR>"_qs,
+          u"ENT AP. ---|44|2025|43|9|64|2|61|Jean|62|ZELVOR<CR>"_qs}},
         // Born after the forecast date: no realisation in force, so no request for it.
         {JeanDupont(10, 6, 2025),
          FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 2026),
@@ -473,19 +497,19 @@ TEST(Requetes, RequeteTitre) {
     };
     const Cas cas[] = {
         {TitreNatal, JeanDupont(),
-         u"NATAL|LE|le dimanche 13 décembre 2026|AA||T1|Jean * DUPONT|T2||NE|né(e) le 15 Mars "
+         u"NATAL|LE|le dimanche 13 décembre 2026|AA||T1|Jean * DUPONT|T2||NE|né(e) le 15 mars "
          u"1984|JJ||DX|   "_qs},
         {TitrePrevision, AvecPrevision(marie, 10, 6, 2025),
          u"PREVISION|LE|le dimanche 13 décembre 2026|AA||T1|Marie * MARTIN|T2||NE|né(e) le 2 "
-         u"Juillet 1990|JJ|pour le 10 Juin 2025|DX|   "_qs},
+         u"juillet 1990|JJ|pour le 10 juin 2025|DX|   "_qs},
         {TitreComparaison, JeanDupont(),
          u"COMPAR|LE|le dimanche 13 décembre 2026|AA||T1|Jean * DUPONT|T2|Marie * "
          u"MARTIN|NE||JJ||DX|   "_qs},
         {TitreNatal, FairePersonne(u"Marie"_qs, u"MARTIN"_qs, 2, 7, 1990, SaisieSimplifiee),
          u"NATAL|LE|le dimanche 13 décembre 2026|AA|Saisie simplifiée|T1|Marie * MARTIN|T2||NE|"
-         u"né(e) le 2 Juillet 1990|JJ||DX|   "_qs},
+         u"né(e) le 2 juillet 1990|JJ||DX|   "_qs},
         {TitreAucun, FairePersonne(QString(), u"ZELVOR"_qs, 1, 1, 2000, SaisieMorale),
-         u"|LE|le dimanche 13 décembre 2026|AA|Société|T1|ZELVOR|T2||NE|né(e) le 1 Janvier "
+         u"|LE|le dimanche 13 décembre 2026|AA|Société|T1|ZELVOR|T2||NE|né(e) le 1er janvier "
          u"2000|JJ||DX|   "_qs},
     };
     for (const Cas& c : cas) EXPECT_EQ(RequeteTitre(c.etat, c.premiere, marie, jour), c.attendu);
@@ -502,8 +526,8 @@ TEST(Requetes, ConstruireListes) {
         EXPECT_EQ(l.fichierTextes, u"Numero.Rtf"_qs);
         EXPECT_EQ(l.listes[2].back().cle, u"SEP<CR>"_qs);
         EXPECT_EQ(l.listes[3].back().cle, u"SEP<CR>"_qs);
-        EXPECT_EQ(l.listes[4].back().cle, u"ES 04<CR>"_qs);
-        EXPECT_EQ(l.nombreRequetes, 18 + 5 + 4);
+        EXPECT_EQ(l.listes[4].back().cle, u"NB SEC 08<CR>"_qs);
+        EXPECT_EQ(l.nombreRequetes, 18 + 7 + 6);
     }
     {
         const ListesRequetes l =

@@ -17,6 +17,7 @@ class DialoguesScriptes : public Dialogues {
         QString texte;  // the message, or the dialog's title
         QString titre;
         OptionsFichier options;
+        QObject* fenetre = nullptr;  // the window the dialog belonged to (null: the main one)
     };
 
     // Queued answers, taken in order; when a queue is empty the default answer applies

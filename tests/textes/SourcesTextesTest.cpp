@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "SourcesTextes.h"
+#include "Typographie.h"
 #include "interpretation/texte/Sections.h"
 
 namespace zel::textes {
@@ -23,23 +24,24 @@ TEST(SourcesTextes, BalisesEtLignesDuFichier) {
         "@titre Le |03 de |T1\n"
         "\n"
         "Un **élan** *vif*,\n"
-        "  un __sens__ du jeu {libre} : 100\\% \\*vrai\\* \\| a\\_b \\\\.\n"
+        "  un __sens__ du jeu {libre}\u00A0: 100\\% \\*vrai\\* \\| a\\_b \\\\.\n"
         "\n"
         "\n"
         "== nb int 07 ==\n"
-        "@centre « Œuvre » — fin…\n"_qs,
+        "@centre «\u00A0Œuvre\u00A0» — fin…\n"_qs,
         erreurs);
     ASSERT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
     ASSERT_EQ(l.size(), 3 + 1 + 3 + 2 + 2);
     EXPECT_TRUE(l[0].startsWith(u"{\\rtf1\\ansi\\ansicpg1252"_qs));
     EXPECT_EQ(l[3], u"_DEBUT"_qs);
     EXPECT_EQ(l[4], u"_NB EXP 05\\par"_qs);
-    EXPECT_EQ(l[5], u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160 Le |03 de |T1\\par"_qs);
+    EXPECT_EQ(l[5],
+              u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160\\keepn Le |03 de |T1\\par"_qs);
     EXPECT_EQ(l[6],
               u"\\pard\\plain\\f1\\fs22\\qj\\sa100 Un \\b élan\\b0  \\i vif\\i0 , un \\ul "
-              u"sens\\ulnone  du jeu \\{libre\\} : 100% *vrai* | a\\'5fb \\\\.\\par"_qs);
+              u"sens\\ulnone  du jeu \\{libre\\}\u00A0: 100% *vrai* | a\\'5fb \\\\.\\par"_qs);
     EXPECT_EQ(l[7], u"_nb int 07\\par"_qs);
-    EXPECT_EQ(l[8], u"\\pard\\plain\\f1\\fs22\\qc\\sa100 « Œuvre » — fin…\\par"_qs);
+    EXPECT_EQ(l[8], u"\\pard\\plain\\f1\\fs22\\qc\\sa100 «\u00A0Œuvre\u00A0» — fin…\\par"_qs);
     EXPECT_EQ(l[9], u"_FIN"_qs);
     EXPECT_EQ(l[10], u"}"_qs);
     const QByteArray octets = OctetsFichierTextes(l);
@@ -100,8 +102,8 @@ TEST(SourcesTextes, DefinitionsRetrouveesParLeProgramme) {
     const QList<SectionSource> sections = LireDefinitions(
         u"== nombres maîtres ==\nLes deux.\n"
         "== Nombre ==\nUn chiffre.\n\nOu plus.\n"
-        "== nombre maître ==\n11, 22 : non réduits.\n"
-        "== Année personnelle ==\nL'année vécue.\n"_qs,
+        "== nombre maître ==\n11, 22\u00A0: non réduits.\n"
+        "== Année personnelle ==\nL’année vécue.\n"_qs,
         u"m.txt"_qs, erreurs);
     const QStringList lignes = LignesDefinitions(sections, erreurs);
     ASSERT_TRUE(erreurs.isEmpty()) << erreurs.join(u'\n').toStdString();
@@ -115,9 +117,9 @@ TEST(SourcesTextes, DefinitionsRetrouveesParLeProgramme) {
         QString mot, definition;
     } cas[] = {
         {u"nombre"_qs, u"Un chiffre.\nOu plus."_qs},
-        {u"NOMBRE MAÎTRE"_qs, u"11, 22 : non réduits."_qs},
+        {u"NOMBRE MAÎTRE"_qs, u"11, 22\u00A0: non réduits."_qs},
         {u"nombres maîtres"_qs, u"Les deux."_qs},
-        {u"année personnelle"_qs, u"L'année vécue."_qs},
+        {u"année personnelle"_qs, u"L’année vécue."_qs},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(ExtraireSection(index, dossier.path(), u"MotsSoulignes.Txt"_qs, c.mot)
@@ -183,6 +185,53 @@ TEST(SourcesTextes, DefautsRefuses) {
         EXPECT_TRUE(erreurs.join(u'\n').contains(c.attendu))
             << erreurs.join(u'\n').toStdString() << "\nattendu : " << c.attendu.toStdString();
     }
+}
+
+// French typography is part of the texts: each rule refused with the line that breaks it,
+// the line as written accepted once it keeps the rule.
+TEST(SourcesTextes, TypographieFrancaise) {
+    const struct {
+        QString ligne;
+        QString attendu;  // empty: accepted
+    } cas[] = {
+        {u"Votre nombre : le |03."_qs, u"espace ordinaire devant « : »"_qs},
+        {u"Votre nombre\u00A0: le |03."_qs, {}},
+        {u"Pourquoi ? Parce que ; enfin !"_qs, u"espace ordinaire devant « ? »"_qs},
+        {u"Vraiment\u00A0?! Oui\u00A0; enfin\u00A0!"_qs, {}},
+        {u"**Année 1\u00A0:** semez."_qs, {}},
+        {u"**Année 1:** semez."_qs, u"il manque une espace insécable (U+00A0) devant « : »"_qs},
+        {u"*Défi*: ceci."_qs, u"il manque une espace insécable (U+00A0) devant « : »"_qs},
+        {u": ceci suit la ligne d’avant."_qs, u"la ligne commence par « : »"_qs},
+        {u"De 10:30 à 11:00, voir 1/2."_qs, {}},
+        {u"« Le chemin » mène loin."_qs, u"espace ordinaire après « « »"_qs},
+        {u"«\u00A0Le chemin » mène loin."_qs, u"espace ordinaire devant « » »"_qs},
+        {u"«Le chemin\u00A0» mène loin."_qs, u"il manque une espace insécable (U+00A0) après"_qs},
+        {u"«\u00A0Le chemin\u00A0» mène loin."_qs, {}},
+        {u"L'année passe."_qs, u"apostrophe droite « ' »"_qs},
+        {u"L’année passe."_qs, {}},
+        {u"Un \"mot\" cité."_qs, u"guillemets droits"_qs},
+        {u"Jusqu’à votre anniversaire (|45), la maison |46."_qs, u"« |45 » donne le mois"_qs},
+        {u"Un astérisque \\* : seul."_qs, u"espace ordinaire devant « : »"_qs},
+        {u"@soustitre L’année\u00A0: |44"_qs, {}},
+    };
+    for (const auto& c : cas) {
+        QStringList erreurs;
+        Lignes(u"== A ==\nPremière ligne.\n"_qs + c.ligne + u'\n', erreurs);
+        if (c.attendu.isEmpty()) {
+            EXPECT_TRUE(erreurs.isEmpty())
+                << c.ligne.toStdString() << " : " << erreurs.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(erreurs.size(), 1) << c.ligne.toStdString();
+        EXPECT_TRUE(erreurs[0].startsWith(u"essai.txt:3 : "_qs)) << erreurs[0].toStdString();
+        EXPECT_TRUE(erreurs[0].contains(c.attendu))
+            << erreurs[0].toStdString() << "\nattendu : " << c.attendu.toStdString();
+    }
+    // The definitions are held to the same rules, as written (they have no markup).
+    QStringList erreurs;
+    LireDefinitions(u"== nombre ==\nUn total réduit : 1 à 9.\n"_qs, u"mots.txt"_qs, erreurs);
+    ASSERT_EQ(erreurs.size(), 1);
+    EXPECT_TRUE(erreurs[0].startsWith(u"mots.txt:2 : espace ordinaire devant « : »"_qs));
 }
 
 // A faulty source leaves the file built before untouched, and every fault of every source is

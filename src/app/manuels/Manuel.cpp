@@ -1,5 +1,7 @@
 #include "app/manuels/Manuel.h"
 
+#include "app/manuels/Coupures.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -467,6 +469,7 @@ std::optional<DefautManuel> EcrireManuelPdf(const QString& source, const QString
     }
     corps.setHtml(manuel.html);
     corps.setPageSize(QSizeF(LargeurTexte, HauteurTexte));
+    SoignerCoupures(corps, HauteurTexte);
     const int pagesCorps = corps.pageCount();
 
     // Where each heading falls, counted from the body's first page.

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "Typographie.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 
@@ -26,12 +27,12 @@ const QStringList& Entete() {
 }
 
 // How a paragraph is laid out, chosen by the "@" word that may start it: a little space
-// after each paragraph, more around the titles.
+// after each paragraph, more around the titles, which stay with what follows them.
 const QHash<QString, QString>& StylesParagraphe() {
     static const QHash<QString, QString> s = {
         {QString(), u"\\pard\\plain\\f1\\fs22\\qj\\sa100 "_qs},
-        {u"@titre"_qs, u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160 "_qs},
-        {u"@soustitre"_qs, u"\\pard\\plain\\f1\\fs24\\b\\cf2\\sb180\\sa80 "_qs},
+        {u"@titre"_qs, u"\\pard\\plain\\f1\\fs32\\qc\\b\\cf2\\sb240\\sa160\\keepn "_qs},
+        {u"@soustitre"_qs, u"\\pard\\plain\\f1\\fs24\\b\\cf2\\sb180\\sa80\\keepn "_qs},
         {u"@centre"_qs, u"\\pard\\plain\\f1\\fs22\\qc\\sa100 "_qs},
     };
     return s;
@@ -260,6 +261,10 @@ QList<SectionSource> Lire(const QString& texte, const QString& nomFichier, QStri
             erreurs << Position(nomFichier, n + 1) +
                            u" : texte avant la première clé (« == CLÉ == »)"_qs;
             continue;
+        }
+        if (const QString faute = DefautTypographie(nette, sorte == SorteFichier::Definitions);
+            !faute.isEmpty()) {
+            erreurs << Position(nomFichier, n + 1) + u" : "_qs + faute;
         }
         if (paragraphe.isEmpty()) debutParagraphe = n + 1;
         paragraphe << nette;

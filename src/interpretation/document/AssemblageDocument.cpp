@@ -1,7 +1,10 @@
 #include "interpretation/document/AssemblageDocument.h"
 
 #include <QDir>
+#include <QSet>
 
+#include "interpretation/document/MarquesParagraphe.h"
+#include "interpretation/document/Reprises.h"
 #include "services/Encodage1252.h"
 #include "services/FichierEntier.h"
 
@@ -51,6 +54,7 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
                                    {.avecEntete = true, .verificationTextes = verificationTextes}));
     Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, requeteTitre, corps));
 
+    QSet<QString> ecrites;
     const int total = listes.nombreRequetes;
     int n = 0;
     for (const QList<Requete>& liste : listes.listes) {
@@ -63,14 +67,32 @@ DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
             if (suivi.legende) suivi.legende(u"Interprétation"_qs);
             if (suivi.barre) suivi.barre(total > 0 ? (n - 1.0) / total * 0.8 + 0.15 : 0.0);
             if (q.cle.trimmed().isEmpty()) continue;
-            Ligne(d.texte, ExtraireSection(index, dossier, q.fichier, q.cle, corps));
+            // The texts close their own paragraphs: a requested mark is only written where
+            // it closes one, never as an empty line.
+            const RequeteSansMarques r = OterMarques(q.cle);
+            // A section already written is not written again: its reprise, when the texts
+            // have one, says the idea again in its own words.
+            QString texte;
+            const QString demandee = SectionDemandee(q.fichier, r.cle);
+            if (demandee.isEmpty() || !ecrites.contains(demandee)) {
+                ecrites.insert(demandee);
+                texte = ExtraireSection(index, dossier, q.fichier, r.cle, corps);
+            } else if (const QString reprise = RequeteReprise(r.cle); !reprise.isEmpty()) {
+                const ResultatSection lu =
+                    ExtraireSectionDetaillee(index, dossier, q.fichier, reprise);
+                if (lu.sectionTrouvee) texte = lu.texte;
+            }
+            const QString section =
+                SectionAvecMarques(d.texte, texte, r.marqueAvant, r.marqueApres);
+            if (!section.isEmpty()) Ligne(d.texte, section);
             ++d.requetesEcrites;
         }
         if (d.abandonne) break;
     }
     // Stopped or not, the document is closed so that it reads as a whole.
-    Ligne(d.texte, ExtraireSection(index, dossier, listes.fichierTextes, u"END"_qs,
-                                   {.avecFin = true, .verificationTextes = verificationTextes}));
+    Ligne(d.texte, FinSansParagrapheVide(ExtraireSection(
+                       index, dossier, listes.fichierTextes, u"END"_qs,
+                       {.avecFin = true, .verificationTextes = verificationTextes})));
     if (suivi.barre) suivi.barre(1.0);
     return d;
 }

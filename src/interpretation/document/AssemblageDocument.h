@@ -27,7 +27,8 @@ struct DocumentAssemble {
 };
 
 // `dossier` is the folder the text files are read in (a relative file name of a request is
-// found there). `verificationTextes` shows each key and reports the missing ones.
+// found there). `verificationTextes` shows each key and reports the missing ones. A section
+// asked for a second time gives its reprise instead, or nothing (see Reprises.h).
 DocumentAssemble AssemblerDocument(IndexSections& index, const QString& dossier,
                                    const ListesRequetes& listes, const QString& requeteTitre,
                                    const SuiviDocument& suivi = {},

@@ -148,7 +148,7 @@ int16_t ImprimerTexteRiche(Impression& impression, const QTextDocument& boite,
     c.bordHaut = haut;
     c.bordDroit = droite;
     c.bordBas = bas;
-    c.hautBandeau = std::max(oy, 0.2 * haut);
+    c.hautBandeau = options.hautBandeau ? *options.hautBandeau : std::max(oy, 0.2 * haut);
     c.ligneBas = s.HauteurPapier() - marges.bas;
 
     // Margins wider than the paper still leave a sliver, so that every page moves on.

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTextDocument>
 #include <cstdint>
+#include <optional>
 
 #include "surface/PageSurface.h"
 
@@ -66,6 +67,10 @@ struct OptionsTexteRiche {
     // The page counter before the first page; a negative counter is left as it is and the
     // bands show no number.
     int16_t NumeroPage = 0;
+    // The top of the header bands when the text starts lower than the page's usual top (a
+    // picture printed above it): the band stays at the top of the page, clear of the picture.
+    // Without it the band sits in the top margin, at a fifth of it.
+    std::optional<double> hautBandeau;
 };
 
 // The forced page break written in texts. It is never printed.

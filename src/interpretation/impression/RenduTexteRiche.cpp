@@ -120,6 +120,16 @@ int RenduTexteRiche::Composer(int debut, int fin, double largeur, double hauteur
     return fin;
 }
 
+namespace {
+
+// How far past the bottom of the rectangle the last lines of a document may go, rather than
+// make a page of their own: three lines of text or so, taken on the bottom margin.
+double Tolerance(double hauteur) {
+    return hauteur * 0.06;
+}
+
+}  // namespace
+
 int RenduTexteRiche::Rendre(PageSurface& surface, int debut, int fin, const QRectF& rectangle) {
     const int longueur = std::max(0, source.characterCount() - 1);
     debut = std::clamp(debut, 0, longueur);
@@ -127,32 +137,70 @@ int RenduTexteRiche::Rendre(PageSurface& surface, int debut, int fin, const QRec
     if (fin <= debut) return debut;
 
     const double hauteur = rectangle.height();
-    const int suite = Composer(debut, fin, rectangle.width(), hauteur);
+    const bool finDuDocument = fin == longueur;
+    const double composee = finDuDocument ? hauteur + Tolerance(hauteur) : hauteur;
+    const int suite = Composer(debut, fin, rectangle.width(), composee);
     if (departs.empty()) return suite;
 
-    // The lines that fit; the first one always does.
-    int resultat = suite;
-    double basVisible = 0;
-    bool premiere = true;
+    std::vector<LigneMise> lignes;
+    std::vector<bool> garder;  // each block: stays with the one after it (a heading)
     int k = 0;
     for (QTextBlock b = page->begin(); b.isValid(); b = b.next(), ++k) {
+        garder.push_back(b.blockFormat().boolProperty(rtf::ProprieteGarderAvecSuivant));
         const QTextLayout* mise = b.layout();
-        bool plein = false;
-        for (int i = 0; mise && i < mise->lineCount(); ++i) {
+        const int n = mise ? mise->lineCount() : 0;
+        for (int i = 0; i < n; ++i) {
             const QTextLine ligne = mise->lineAt(i);
-            const double bas = mise->position().y() + ligne.y() + ligne.height();
-            if (!premiere && bas > hauteur + 0.01) {
-                resultat = departs[static_cast<size_t>(k)] + ligne.textStart();
-                plein = true;
-                break;
-            }
-            basVisible = bas;
-            premiere = false;
+            lignes.push_back({k, i, n, mise->position().y() + ligne.y() + ligne.height(),
+                              departs[static_cast<size_t>(k)] + ligne.textStart()});
         }
-        if (plein) break;
     }
-    surface.ImprimerDocument(*page, rectangle.x(), rectangle.y(), basVisible);
+    if (lignes.empty()) return suite;
+
+    // The lines that fit; the first one always does. The closing lines of a document that fit
+    // within the tolerance stay on this page rather than open one for themselves.
+    size_t coupe = 1;
+    while (coupe < lignes.size() && lignes[coupe].bas <= hauteur + 0.01) ++coupe;
+    if (finDuDocument && suite == fin && lignes.back().bas <= composee + 0.01)
+        coupe = lignes.size();
+    coupe = CoupeSoignee(lignes, garder, coupe, suite < fin);
+
+    const int resultat = coupe < lignes.size() ? lignes[coupe].debut : suite;
+    surface.ImprimerDocument(*page, rectangle.x(), rectangle.y(), lignes[coupe - 1].bas);
     return resultat;
+}
+
+size_t RenduTexteRiche::CoupeSoignee(const std::vector<LigneMise>& lignes,
+                                     const std::vector<bool>& garder, size_t coupe,
+                                     bool suiteAilleurs) {
+    // Where a block starts, as a line index (the next page starts with that block).
+    const auto debutBloc = [&](size_t i) {
+        while (i > 0 && lignes[i].ligne > 0) --i;
+        return i;
+    };
+    size_t c = coupe;
+    for (int tour = 0; tour < 8; ++tour) {
+        size_t n = c;
+        if (c < lignes.size() && lignes[c].ligne > 0) {
+            const LigneMise& l = lignes[c];
+            const int restent = l.lignes - l.ligne;
+            if (l.ligne == 1) {
+                n = debutBloc(c);  // one line alone at the bottom: the paragraph moves on
+            } else if (restent == 1) {
+                // One line alone at the top of the next page: another goes with it, unless
+                // that would leave one alone at the bottom.
+                n = l.ligne >= 3 ? c - 1 : debutBloc(c);
+            }
+        } else if (c > 0 && (c < lignes.size() || suiteAilleurs)) {
+            // The page ends between two paragraphs: a heading never ends it.
+            const int precedent = lignes[c - 1].bloc;
+            if (garder[static_cast<size_t>(precedent)]) n = debutBloc(c - 1);
+        }
+        if (n == c) break;
+        c = n;
+    }
+    // A page that would hold nothing keeps its lines as they came.
+    return c == 0 ? coupe : c;
 }
 
 }  // namespace zel

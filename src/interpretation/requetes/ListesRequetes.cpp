@@ -57,10 +57,22 @@ AgesDesCycles Ages(int cheminDeVie) {
     return AgesCycles(cheminDeVie).value_or(AgesDesCycles{});
 }
 
-// Day, month name and year of a day number: "3 Mars 2025".
+// The day of a date written in a sentence: "1er" for the first of the month, as French
+// writes it, the number otherwise.
+QString JourEnLettres(int jour) {
+    return jour == 1 ? u"1er"_qs : Nombre(jour);
+}
+
+// A month named in a sentence: in small letters, as French writes it ("mars").
+QString MoisEnLettres(int mois) {
+    return NomMois(mois).toLower();
+}
+
+// Day, month name and year of a day number: "3 mars 2025".
 QString DateEnLettres(int numero) {
     const DateCalculee d = DateDuNumero(numero);
-    return Nombre(d.JourCalcule) + u' ' + NomMois(d.MoisCalcule) + u' ' + Nombre(d.AnneeCalculee);
+    return JourEnLettres(d.JourCalcule) + u' ' + MoisEnLettres(d.MoisCalcule) + u' ' +
+           Nombre(d.AnneeCalculee);
 }
 
 // Column (or row) of a number in the relation tables: 1..9, then 11 and 22; 0 for none.
@@ -270,6 +282,12 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
     }
     const Ajout ajout{l, TextesAnnee};
     const QString& M = l.marqueParagraphe;
+    // Before the birth there is no personal year, no house and no letter in transit: the
+    // study says so in one sentence instead of commenting numbers that do not exist yet.
+    if (Yp < Y) {
+        ajout(u"AP AVANT|44|"_qs + Nombre(Yp) + M);
+        return;
+    }
     const NombresCles n = CalculerNombresCles(p);
     const int c3 = DefisDate(p)[2];
     const int ap = AnneePersonnelleReduite(p, Yp);
@@ -318,6 +336,26 @@ void ClesAnnee(ListesRequetes& l, const Person& p) {
                  u"|51|"_qs, T(Yp - Y + 1));
 }
 
+namespace {
+
+// The house of the person's year in which a date of the forecast year falls: the one before
+// the birthday until it, the one after from it on. Nothing before the birth.
+void AjouterMaison(const Ajout& ajout, const QString& M, const QString& cle, const Person& p,
+                   int jour, int mois) {
+    const int Yp = p.AnneePrevision;
+    if (Yp < p.AnneeNaissance) return;
+    const Maisons maisons = MaisonsAstrologiques(p, Yp);
+    const bool avant =
+        mois < p.MoisNaissance || (jour > 0 && mois == p.MoisNaissance && jour < p.JourNaissance);
+    if (avant && !maisons.maisonJanvier) return;
+    const int maison = avant ? *maisons.maisonJanvier : maisons.maisonDecembre;
+    const QString texte = avant ? maisons.texteJanvier : maisons.texteDecembre;
+    ajout(cle + u"|46|"_qs + texte.trimmed() + M);
+    ajout(u"NB SEC "_qs + DeuxChiffres(maison) + M);
+}
+
+}  // namespace
+
 void ClesMois(ListesRequetes& l, const Person& p) {
     const Ajout ajout{l, TextesMois};
     const QString& M = l.marqueParagraphe;
@@ -325,10 +363,13 @@ void ClesMois(ListesRequetes& l, const Person& p) {
     const int ap = AnneePersonnelleReduite(p, Yp);
     const int pm = MoisPersonnel(ap, Mp);
     const int es = EssenceMensuelle(ap, pm);
-    ajout(u"MP INTRO|52|"_qs + NomMois(Mp) + u' ' + Nombre(Yp) + u"|53|"_qs + Nombre(pm) + M);
+    ajout(u"MP INTRO|52|"_qs + MoisEnLettres(Mp) + u' ' + Nombre(Yp) + u"|53|"_qs + Nombre(pm) + M);
     ajout(u"MP "_qs + DeuxChiffres(pm) + M);
     ajout(u"MP ES INT|53|"_qs + Nombre(pm) + u"|54|"_qs + Nombre(es) + M);
     ajout(u"ES "_qs + DeuxChiffres(es) + M);
+    // The month within the person's year: the house it falls in (the birthday's month opens
+    // the house after it).
+    AjouterMaison(ajout, M, u"MP MAISON"_qs, p, 0, Mp);
 }
 
 void ClesJour(ListesRequetes& l, const Person& p) {
@@ -339,11 +380,12 @@ void ClesJour(ListesRequetes& l, const Person& p) {
     const int pm = MoisPersonnel(ap, Mp);
     const int pd = JourPersonnel(pm, Dp);
     const int es = EssenceJournaliere(ap, pm, pd);
-    ajout(u"JP INTRO|55|"_qs + Nombre(Dp) + u' ' + NomMois(Mp) + u' ' + Nombre(Yp) + u"|56|"_qs +
-          Nombre(pd) + M);
+    ajout(u"JP INTRO|55|"_qs + JourEnLettres(Dp) + u' ' + MoisEnLettres(Mp) + u' ' + Nombre(Yp) +
+          u"|56|"_qs + Nombre(pd) + M);
     ajout(u"JP "_qs + DeuxChiffres(pd) + M);
     ajout(u"JP ES INT|56|"_qs + Nombre(pd) + u"|57|"_qs + Nombre(es) + M);
     ajout(u"ES "_qs + DeuxChiffres(es) + M);
+    AjouterMaison(ajout, M, u"JP MAISON"_qs, p, Dp, Mp);
 }
 
 void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
@@ -386,7 +428,13 @@ void ClesEntente(ListesRequetes& l, const Person& p1, const Person& p2) {
         debut = DateEnLettres(bornes[k]);
         fin = bornes[k + 1] == FinDeLaVie ? u"(fin de la vie)"_qs : DateEnLettres(bornes[k + 1]);
     }
-    const QString prenom1 = ValeurRtf(p1.nom(1)), prenom2 = ValeurRtf(p2.nom(1));
+    // Each person is named by the usual first name; a person entered without one is named by
+    // the family name rather than by nothing, which would leave "()" and dangling words.
+    const auto appel = [](const Person& p) {
+        const QString prenom = p.nom(1).trimmed();
+        return ValeurRtf(prenom.isEmpty() ? p.nom(0).trimmed() : prenom);
+    };
+    const QString prenom1 = appel(p1), prenom2 = appel(p2);
 
     struct Ligne {
         QString code;
@@ -584,13 +632,13 @@ QString RequeteTitre(int etat, const Person& p0, const Person& p1, QDate aujourd
     if (etat == TitreComparaison) requete += ValeurRtf(NomPersonne(0, p1));
     requete += u"|NE|"_qs;
     if (etat != TitreComparaison) {
-        requete += u"né(e) le "_qs + Nombre(p0.JourNaissance) + u' ' + NomMois(p0.MoisNaissance) +
-                   u' ' + Nombre(p0.AnneeNaissance);
+        requete += u"né(e) le "_qs + JourEnLettres(p0.JourNaissance) + u' ' +
+                   MoisEnLettres(p0.MoisNaissance) + u' ' + Nombre(p0.AnneeNaissance);
     }
     requete += u"|JJ|"_qs;
     if (etat == TitrePrevision || etat == TitreNatalPrevision) {
-        requete += u"pour le "_qs + Nombre(p0.JourPrevision) + u' ' + NomMois(p0.MoisPrevision) +
-                   u' ' + Nombre(p0.AnneePrevision);
+        requete += u"pour le "_qs + JourEnLettres(p0.JourPrevision) + u' ' +
+                   MoisEnLettres(p0.MoisPrevision) + u' ' + Nombre(p0.AnneePrevision);
     }
     return requete + u"|DX|   "_qs;
 }

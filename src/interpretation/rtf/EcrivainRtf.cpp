@@ -255,6 +255,7 @@ void Ecrivain::FormatParagraphe(const QTextBlock& bloc) {
         Mot("\\tx", Twips(rtf::DepuisUniteQt(t.position)));
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) Mot("\\pagebb");
+    if (f.boolProperty(rtf::ProprieteGarderAvecSuivant)) Mot("\\keepn");
 }
 
 void Ecrivain::Passer(const Style& s) {

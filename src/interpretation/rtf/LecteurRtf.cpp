@@ -245,6 +245,7 @@ struct FormatParagraphe {
     int32_t gauche = 0, droite = 0, premiere = 0, avant = 0, apres = 0, interligne = 0;
     bool interligneMultiple = false;
     bool sautPageAvant = false;
+    bool garderAvecSuivant = false;
     GenreTabulation genreTabSuivant = GenreTabulation::Gauche;  // of the next \tx
     uint8_t nbTabs = 0;
     std::array<Tabulation, kTabulationsMax> tabs{};
@@ -722,6 +723,9 @@ void Analyseur::MotBascule(const MotControle& mot, bool actif) {
             break;
         case Action::SautPageAvant:
             E().par.sautPageAvant = actif;
+            break;
+        case Action::GarderAvecSuivant:
+            E().par.garderAvecSuivant = actif;
             break;
         default:
             break;
@@ -1426,6 +1430,7 @@ const QTextBlockFormat& Analyseur::FormatBloc(const FormatParagraphe& p, bool sa
         b.setTabPositions(tabs);
     }
     if (sautPage || p.sautPageAvant) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.garderAvecSuivant) b.setProperty(rtf::ProprieteGarderAvecSuivant, true);
     formatBloc_ = b;
     dernierPar_ = p;
     dernierSaut_ = sautPage;

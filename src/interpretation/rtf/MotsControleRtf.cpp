@@ -251,6 +251,7 @@ constexpr MotControle kMots[] = {
     {"sl", G::Valeur, A::Interligne, 0},
     {"slmult", G::Valeur, A::InterligneMultiple, 0},
     {"pagebb", G::Bascule, A::SautPageAvant, 0},
+    {"keepn", G::Bascule, A::GarderAvecSuivant, 0},
     {"tx", G::Valeur, A::Tabulation, 0},
     {"tqc", G::Drapeau, A::TabulationCentree, 0},
     {"tqr", G::Drapeau, A::TabulationDroite, 0},

@@ -68,6 +68,7 @@ enum class Action : uint8_t {
     Interligne,
     InterligneMultiple,
     SautPageAvant,
+    GarderAvecSuivant,
     Tabulation,
     TabulationCentree,
     TabulationDroite,

@@ -3,9 +3,15 @@
 // indents, tab stops and pictures keep the numbers of the file, and the document is laid out
 // against a device of 1440 dots per inch, so that its fonts measure in twips as well. Nothing
 // depends on the screen: the same file lays out the same in a window, in zelnum and on paper.
+#include <QTextFormat>
+
 class QPaintDevice;
 
 namespace zel::rtf {
+
+// A paragraph that stays on the page of the one after it (RTF's "\keepn", a heading): the
+// printing never ends a page with it.
+inline constexpr int ProprieteGarderAvecSuivant = QTextFormat::UserProperty + 1;
 
 inline constexpr int TwipsParPouce = 1440;
 

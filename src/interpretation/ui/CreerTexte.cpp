@@ -22,7 +22,14 @@ void PlacerFenetresSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc) {
     esc.move(centre.x() - esc.width() / 2, centre.y() + forme.height());
 }
 
+bool FichierTextesInstalle(const QString& dossier, const QString& fichier) {
+    if (FichierExisteSansCasse(dossier + fichier)) return true;
+    const qsizetype p = fichier.lastIndexOf(u".Rtf"_qs, -1, Qt::CaseInsensitive);
+    return p >= 0 && FichierExisteSansCasse(dossier + fichier.left(p) + u".Ryy"_qs);
+}
+
 DocumentAssemble CreerTexte(Contexte& ctx, Interpretation& fenetre) {
+    const FenetreDialogues proprietaire(ctx.dialogues, &fenetre);
     const std::array<bool, NombreListes> etudes = fenetre.EtudesChoisies();
 
     SablierActif sablier(ctx.compteurSablier);
@@ -66,11 +73,12 @@ DocumentAssemble CreerTexte(Contexte& ctx, Interpretation& fenetre) {
     ctx.SortieCourante = SortieExportTexte;
 
     // Without its text file the document would be nothing but its missing pieces: say which
-    // file is missing, and where it was looked for.
+    // file is missing, and where it was looked for. Its enciphered twin serves as well.
     const QString dossier = ctx.dossiers.DossierProgramme;
-    if (!FichierExisteSansCasse(dossier + listes.fichierTextes)) {
+    if (!FichierTextesInstalle(dossier, listes.fichierTextes)) {
         ctx.dialogues.message(u"Le fichier de textes « "_qs + listes.fichierTextes +
-                                  u" » est introuvable dans le dossier du programme :\r"_qs +
+                                  u" » est introuvable dans le dossier du programme, ni en "
+                                  u"clair ni chiffré :\r"_qs +
                                   dossier,
                               {}, Icone::Attention);
     }

@@ -14,6 +14,10 @@ class Interpretation;
 // cancel window just below it.
 void PlacerFenetresSuivi(const QWidget& fenetre, QWidget& forme, QWidget& esc);
 
+// The text file `fichier` ("Numero.Rtf"...) is in `dossier` (ending with its separator), in
+// clear or as its enciphered twin ".Ryy", either of which the document is read from.
+bool FichierTextesInstalle(const QString& dossier, const QString& fichier);
+
 // Builds the document for the studies that are offered and ticked in `fenetre`, writes it to
 // "Temp.RTF" in the local folder and shows it in the window. The cancel window stops the
 // build between two requests; the document is then closed where it stopped and shown all the

@@ -477,6 +477,7 @@ void Interpretation::caseCliquee(int i) {
 // Buttons
 
 void Interpretation::Ok() {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     if (EstMorale(ctx.Personnes[0])) {
         personneMorale();
         return;
@@ -541,6 +542,7 @@ void Interpretation::Quitter() {
 }
 
 void Interpretation::Imprimer() {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     ctx.SortieCourante = SortieImprimante;
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPageSize(QPageSize(QPageSize::A4));
@@ -598,6 +600,7 @@ void Interpretation::Imprimer() {
 }
 
 void Interpretation::TraitementTexte() {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     ctx.SortieCourante = SortieExportTexte;
     ctx.Annule = false;
     const QString nom = NomFichierPersonne(ctx.Personnes[0], 1, u".Rtf"_qs);
@@ -657,6 +660,7 @@ void Interpretation::TraitementTexte() {
 // Menus
 
 void Interpretation::nouvellePersonne(bool seconde) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     ctx.SecondePersonne = seconde;
     ctx.ModeSimplifie = true;
     const int16_t etudeAvant = ctx.EtudeDemandee;
@@ -669,6 +673,7 @@ void Interpretation::nouvellePersonne(bool seconde) {
 }
 
 void Interpretation::ouvrirPersonne(bool seconde) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     ctx.SecondePersonne = seconde;
     ctx.ModeSimplifie = true;
     const int16_t etudeAvant = ctx.EtudeDemandee;

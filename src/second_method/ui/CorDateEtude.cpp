@@ -86,6 +86,7 @@ CorDateEtude::CorDateEtude(Contexte& ctx, QWidget* parent) : QDialog(parent), ct
 }
 
 void CorDateEtude::Valider() {
+    const FenetreDialogues proprietaire(ctx_.dialogues, this);
     auto refuser = [this](const QString& message, QLineEdit* boite) {
         ctx_.dialogues.message(message, QString());
         boite->setFocus();

@@ -319,6 +319,7 @@ void CorSaisie::Construire() {
             if (std::all_of(texte.begin(), texte.end(), EstChiffre)) return;
             b->undo();
             QApplication::beep();
+            const FenetreDialogues proprietaire(ctx.dialogues, this);
             ctx.dialogues.message(QueDesChiffres);
         });
         return b;
@@ -358,10 +359,21 @@ void CorSaisie::Construire() {
     boutonImpression_->setAutoDefault(false);
     mise->addLayout(boutons);
 
-    connect(calcul_, &QPushButton::clicked, this, [this] { Calculer(); });
-    connect(cmdDateEtude_, &QPushButton::clicked, this, &CorSaisie::ModifierDateEtude);
-    connect(boutonEnregistrement_, &QPushButton::clicked, this, &CorSaisie::BoutonEnregistrer);
-    connect(boutonImpression_, &QPushButton::clicked, this, &CorSaisie::ImprimerIdentite);
+    // The dialogs of a command open over this window and give the hand back to it.
+    const auto commande = [this](void (CorSaisie::*f)()) {
+        return [this, f] {
+            const FenetreDialogues proprietaire(ctx.dialogues, this);
+            (this->*f)();
+        };
+    };
+    connect(calcul_, &QPushButton::clicked, this, [this] {
+        const FenetreDialogues proprietaire(ctx.dialogues, this);
+        Calculer();
+    });
+    connect(cmdDateEtude_, &QPushButton::clicked, this, commande(&CorSaisie::ModifierDateEtude));
+    connect(boutonEnregistrement_, &QPushButton::clicked, this,
+            commande(&CorSaisie::BoutonEnregistrer));
+    connect(boutonImpression_, &QPushButton::clicked, this, commande(&CorSaisie::ImprimerIdentite));
 }
 
 QAction* CorSaisie::Entree(QMenu* menu, const QString& nom, const QString& legende,
@@ -369,7 +381,12 @@ QAction* CorSaisie::Entree(QMenu* menu, const QString& nom, const QString& legen
     QAction* a = menu->addAction(legende);
     a->setObjectName(nom);
     if (!raccourci.isEmpty()) a->setShortcut(raccourci);
-    if (commande) connect(a, &QAction::triggered, this, [commande] { commande(); });
+    if (commande) {
+        connect(a, &QAction::triggered, this, [this, commande] {
+            const FenetreDialogues proprietaire(ctx.dialogues, this);
+            commande();
+        });
+    }
     actions.insert(nom, a);
     return a;
 }
@@ -528,6 +545,7 @@ bool CorSaisie::ToucheNom(QLineEdit* boite, QKeyEvent* touche) {
 }
 
 bool CorSaisie::ToucheDate(QLineEdit* boite, QKeyEvent* touche) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     (void)boite;
     if (!EstCaractereTape(touche)) return false;
     calculEffectue_ = false;
@@ -538,6 +556,7 @@ bool CorSaisie::ToucheDate(QLineEdit* boite, QKeyEvent* touche) {
 }
 
 void CorSaisie::QuitterJourOuMois(QLineEdit* boite) {
+    const FenetreDialogues proprietaire(ctx.dialogues, this);
     const bool jour = boite == saisieJour_;
     const QString texte = boite->text();
     if (ValeurTexte(texte) > (jour ? 31 : 12)) {

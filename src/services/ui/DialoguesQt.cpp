@@ -198,9 +198,34 @@ void DialoguesQt::definirParent(QWidget* parent) {
 }
 
 QWidget* DialoguesQt::parentActuel() const {
+    // The window whose command runs owns its dialogs: closing them gives the hand back to it
+    // rather than to the main window, which would then cover it.
+    if (auto* w = qobject_cast<QWidget*>(fenetre()); w && w->isVisible()) return w->window();
     if (parent_) return parent_.data();
     return QApplication::activeWindow();
 }
+
+namespace {
+
+// Once a dialog is closed its window is the one in front, even when the window manager
+// would hand the focus elsewhere.
+class RetourAuParent {
+  public:
+    explicit RetourAuParent(QWidget* parent) : parent_(parent) {}
+    ~RetourAuParent() {
+        if (parent_ && parent_->isVisible()) {
+            parent_->raise();
+            parent_->activateWindow();
+        }
+    }
+    RetourAuParent(const RetourAuParent&) = delete;
+    RetourAuParent& operator=(const RetourAuParent&) = delete;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace
 
 void DialoguesQt::message(const QString& texte, const QString& titre, Icone icone) {
     question(texte, titre, Boutons::Ok, icone);
@@ -208,6 +233,7 @@ void DialoguesQt::message(const QString& texte, const QString& titre, Icone icon
 
 Reponse DialoguesQt::question(const QString& texte, const QString& titre, Boutons boutons,
                               Icone icone) {
+    RetourAuParent retour(parentActuel());
     QMessageBox boite(parentActuel());
     boite.setIcon(IconeQt(icone));
     boite.setWindowTitle(TitreDialogue(titre));
@@ -240,6 +266,7 @@ Reponse DialoguesQt::question(const QString& texte, const QString& titre, Bouton
 
 std::optional<QString> DialoguesQt::dialogueFichier(const OptionsFichier& options,
                                                     bool enregistrer) {
+    RetourAuParent retour(parentActuel());
     QFileDialog d(parentActuel(), TitreDialogue(options.titre));
     d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(!enregistrer && options.doitExister ? QFileDialog::ExistingFile
@@ -278,6 +305,7 @@ std::optional<QString> DialoguesQt::enregistrerFichier(const OptionsFichier& opt
 
 std::optional<QString> DialoguesQt::saisirTexte(const QString& invite, const QString& titre,
                                                 const QString& defaut) {
+    RetourAuParent retour(parentActuel());
     QInputDialog d(parentActuel());
     d.setInputMode(QInputDialog::TextInput);
     d.setWindowTitle(TitreDialogue(titre));
@@ -293,6 +321,7 @@ std::optional<QString> DialoguesQt::saisirTexte(const QString& invite, const QSt
 bool DialoguesQt::choisirImprimante(QPrinter& imprimante, const QString& titre) {
     PreselectionnerImprimante(imprimante, QPrinterInfo::defaultPrinterName(),
                               FichierPdfParDefaut(imprimante));
+    RetourAuParent retour(parentActuel());
     QPrintDialog d(&imprimante, parentActuel());
     d.setWindowTitle(titre.isEmpty() ? u"Imprimer"_qs : titre);
     // Whole pages only, copies left to the printer; printing into a PDF file stays offered.

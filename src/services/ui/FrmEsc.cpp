@@ -34,6 +34,8 @@ void FrmEsc::changeEvent(QEvent* evenement) {
 }
 
 void FrmEsc::ajusterTaille() {
+    // The title is set before the button is laid out: there is no size to fit yet.
+    if (!layout()) return;
     setFixedSize(std::max(sizeHint().width(), LargeurPourTitre(*this)), sizeHint().height());
 }
 
