@@ -63,8 +63,8 @@ int Synchroniser(const QString& chemin) {
 
 }  // namespace
 
-int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,
-                  const OptionsPdf& options, int16_t* nombrePages) {
+int EcrirePdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
+              const std::function<PagesEcrites(QPrinter&)>& dessiner, int16_t* nombrePages) {
     const auto echec = [&commande](const QString& message) {
         EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + message + u'\n');
         return 1;
@@ -102,29 +102,10 @@ int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const 
     imprimante.setPageSize(QPageSize(QPageSize::A4));
     imprimante.setPageOrientation(options.paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     imprimante.setDocName(options.titre);
-    int16_t pages = 0;
-    QString avertissement;
-    bool imprime = false;
-    {
-        SurfaceImprimante surface(imprimante);
-        if (surface.EstPrete()) {
-            Impression impression(surface);
-            // The second method prints its documents under its logo; the first without.
-            impression.LogoPage = options.logo ? u"CorLogo2"_qs : QString();
-            impression.dossierProgramme =
-                DossierDonneesProgramme(QCoreApplication::applicationDirPath());
-            // The interpretation window's margins and page counter.
-            OptionsTexteRiche texte;
-            texte.bandeau = Bandeau::Complet;
-            texte.marges = {2000, 2500, 1000, 1440};
-            texte.titre = options.titre;
-            texte.NumeroPage = 0;
-            pages = ImprimerTexteRiche(impression, document, texte);
-            surface.EndDoc();
-            imprime = surface.FinReussie();
-            avertissement = impression.erreurLogo;
-        }
-    }
+    const PagesEcrites ecrites = dessiner(imprimante);
+    const int16_t pages = ecrites.pages;
+    const QString avertissement = ecrites.avertissement;
+    const bool imprime = ecrites.imprime;
     if (!imprime || !PdfComplet(nomTemporaire)) {
         return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
                      RaisonPdfIncomplet(dossier) + u" ; l'ancien fichier est conservé."_qs);
@@ -154,6 +135,35 @@ int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const 
         EcrireErreur(u"zelnum "_qs + commande + u" : attention, "_qs + avertissement + u'\n');
     if (nombrePages) *nombrePages = pages;
     return 0;
+}
+
+int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,
+                  const OptionsPdf& options, int16_t* nombrePages) {
+    return EcrirePdf(
+        commande, sortie, options,
+        [&](QPrinter& imprimante) {
+            PagesEcrites e;
+            SurfaceImprimante surface(imprimante);
+            if (surface.EstPrete()) {
+                Impression impression(surface);
+                // The second method prints its documents under its logo; the first without.
+                impression.LogoPage = options.logo ? u"CorLogo2"_qs : QString();
+                impression.dossierProgramme =
+                    DossierDonneesProgramme(QCoreApplication::applicationDirPath());
+                // The interpretation window's margins and page counter.
+                OptionsTexteRiche texte;
+                texte.bandeau = Bandeau::Complet;
+                texte.marges = {2000, 2500, 1000, 1440};
+                texte.titre = options.titre;
+                texte.NumeroPage = 0;
+                e.pages = ImprimerTexteRiche(impression, document, texte);
+                surface.EndDoc();
+                e.imprime = surface.FinReussie();
+                e.avertissement = impression.erreurLogo;
+            }
+            return e;
+        },
+        nombrePages);
 }
 
 }  // namespace zel::cli
