@@ -47,17 +47,18 @@ void EcrirePraticien(QSettings& reglages, const Praticien& p) {
 }
 
 namespace {
-QSettings ReglagesProgramme() {
+QSettings ReglagesProgramme(const QString& fichier) {
+    if (!fichier.isEmpty()) return QSettings(fichier, QSettings::IniFormat);
     return QSettings(u"zelvor-numerologie"_qs, u"ZelNum31"_qs);
 }
 }  // namespace
 
-Praticien PraticienEnregistre() {
-    return LirePraticien(ReglagesProgramme());
+Praticien PraticienEnregistre(const QString& fichier) {
+    return LirePraticien(ReglagesProgramme(fichier));
 }
 
-bool EnregistrerPraticien(const Praticien& praticien, QString* raison) {
-    QSettings reglages = ReglagesProgramme();
+bool EnregistrerPraticien(const Praticien& praticien, const QString& fichier, QString* raison) {
+    QSettings reglages = ReglagesProgramme(fichier);
     EcrirePraticien(reglages, praticien);
     reglages.sync();
     if (reglages.status() == QSettings::NoError) return true;

@@ -26,9 +26,11 @@ Praticien LirePraticien(const QSettings& reglages);
 void EcrirePraticien(QSettings& reglages, const Praticien& praticien);
 
 // The workbench's own settings ("zelvor-numerologie/ZelNum31" in the user's configuration
-// folder), which the command-line tool reads too. The second returns false, with the reason in
-// *raison when given, when the settings could not be written.
-Praticien PraticienEnregistre();
-bool EnregistrerPraticien(const Praticien& praticien, QString* raison = nullptr);
+// folder), which the command-line tool reads too; `fichier`, when given, is an INI file used
+// instead. The second returns false, with the reason in *raison when given, when the settings
+// could not be written.
+Praticien PraticienEnregistre(const QString& fichier = {});
+bool EnregistrerPraticien(const Praticien& praticien, const QString& fichier = {},
+                          QString* raison = nullptr);
 
 }  // namespace zel
