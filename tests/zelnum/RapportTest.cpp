@@ -236,6 +236,33 @@ TEST(ZelnumRapport, UnionEtPraticienDesReglages) {
         EXPECT_TRUE(r.pages[i].contains(u"Claire Fontaine"_qs)) << "page " << i + 1;
 }
 
+// The second method's report: its chart and the graph of the study year in place of the first
+// method's pages, its own interpretation.
+TEST(ZelnumRapport, SecondeMethodeSaCharteEtSonGraphique) {
+    QTemporaryDir configuration;
+    const Rapport r =
+        Verifier(configuration.path(),
+                 {u"--personne"_qs, Dupont, u"--methode"_qs, u"2"_qs, u"--etudes"_qs, u"0,2"_qs},
+                 u"Jean Hélène DUPONT"_qs,
+                 {u"Charte Numérologique"_qs, u"Graphique de l'année"_qs,
+                  u"Interprétation numérologique Odile Corlande"_qs});
+    ASSERT_EQ(r.parties.size(), 3u);
+    EXPECT_TRUE(r.pages[r.parties[0].first - 1].contains(u"VOS GRILLES D'INCLUSION"_qs));
+    const QJsonObject c =
+        zel::test::Json(zel::test::Zelnum(u"calcul"_qs, {u"--personne"_qs, Dupont}));
+    const QString annee = QString::number(c[u"annee"_qs].toObject()[u"annee"_qs].toInt());
+    EXPECT_TRUE(r.pages[r.parties[1].first - 1].contains(
+        QRegularExpression(u"GRAPHIQUE DE L'ANNEE :\\s+"_qs + annee)));
+
+    // The natal study alone: the chart, no graph.
+    const Rapport natal =
+        Verifier(configuration.path(),
+                 {u"--personne"_qs, Dupont, u"--methode"_qs, u"2"_qs, u"--etudes"_qs, u"0"_qs},
+                 u"Jean Hélène DUPONT"_qs,
+                 {u"Charte Numérologique"_qs, u"Interprétation numérologique Odile Corlande"_qs});
+    EXPECT_FALSE(natal.pages.join(u'\f').contains(u"GRAPHIQUE DE L'ANNEE"_qs));
+}
+
 TEST(ZelnumRapport, RefusCommeZelnumTexte) {
     QTemporaryDir configuration;
     const QString pdf = configuration.filePath(u"r.pdf"_qs);
@@ -249,6 +276,14 @@ TEST(ZelnumRapport, RefusCommeZelnumTexte) {
          u"Thème Natal (0, 1), Prévisions (2, 3, 4)"_qs},
         {{u"--personne"_qs, Dupont, u"--etudes"_qs, u"5"_qs, u"--pdf"_qs, pdf}, 2, u"--seconde"_qs},
         {{u"--personne"_qs, Dupont, u"--etudes"_qs, u"0"_qs}, 2, u"--pdf"_qs},
+        {{u"--personne"_qs, Dupont, u"--methode"_qs, u"2"_qs, u"--etudes"_qs, u"0,1"_qs,
+          u"--pdf"_qs, pdf},
+         2,
+         u"étude « 1 » inconnue pour la seconde méthode"_qs},
+        {{u"--personne"_qs, Dupont, u"--methode"_qs, u"3"_qs, u"--etudes"_qs, u"0"_qs, u"--pdf"_qs,
+          pdf},
+         2,
+         u"--methode vaut 1 ou 2"_qs},
         {{u"--personne"_qs, Societe, u"--etudes"_qs, u"0"_qs, u"--pdf"_qs, pdf},
          1,
          u"n'existe pas pour les sociétés"_qs},

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <array>
+#include <optional>
 #include <variant>
 
 #include "Commande.h"
@@ -16,7 +17,10 @@
 #include "interpretation/document/AssemblageDocument.h"
 #include "interpretation/rapport/ImpressionRapport.h"
 #include "interpretation/rapport/Praticien.h"
+#include "interpretation/requetes/ListesSecondeMethode.h"
 #include "interpretation/rtf/LecteurRtf.h"
+#include "persons/Contexte.h"
+#include "second_method/calcul/CorCharte.h"
 #include "services/Chemins.h"
 #include "services/Dossiers.h"
 
@@ -30,10 +34,133 @@ int Echec(const QString& raison) {
     return 1;
 }
 
+// Writes the report and lists its parts on standard output.
+int EcrireRapport(const QString& sortie, const ContenuRapport& contenu) {
+    PlanRapport plan;
+    int16_t pages = 0;
+    const int statut = EcrirePdf(
+        Nom, sortie, {.titre = u"Étude numérologique"_qs},
+        [&](QPrinter& imprimante) {
+            const RapportImprime r = ImprimerRapport(imprimante, contenu);
+            plan = r.plan;
+            return PagesEcrites{r.imprime, static_cast<int16_t>(r.plan.pages), r.avertissement};
+        },
+        &pages);
+    if (statut != 0) return statut;
+    Ecrire(sortie + u" : "_qs + QString::number(pages) + u" pages\n"_qs);
+    for (const PartieRapport& p : plan.parties)
+        Ecrire(QString::number(p.page) + u'\t' + p.titre + u'\n');
+    return 0;
+}
+
+// The text file of a build, read in `dossier`: the exit status already reported when it is
+// missing, unreadable or the output itself; nothing when it can be used.
+std::optional<int> VerifierTextes(IndexSections& index, const QString& dossier,
+                                  const QString& fichier, const QString& sortie) {
+    const ResultatSection tete = ExtraireSectionDetaillee(index, dossier, fichier, u"INTRO"_qs);
+    if (!tete.erreur.isEmpty()) {
+        return Echec(u"impossible de lire le fichier de textes « "_qs + fichier + u" » : "_qs +
+                     tete.erreur + u'.');
+    }
+    if (tete.fichierLu.isEmpty()) {
+        return Echec(u"fichier de textes introuvable : « "_qs + fichier +
+                     u" » (ni en clair ni chiffré « .Ryy ») dans « "_qs + dossier + u" »."_qs);
+    }
+    // Writing the report over the texts it is made of would destroy them.
+    if (MemeFichier(sortie, tete.fichierLu)) {
+        return MauvaisArguments(Nom, u"la sortie « "_qs + sortie +
+                                         u" » est le fichier de textes lui-même : il serait "
+                                         u"écrasé."_qs);
+    }
+    return std::nullopt;
+}
+
+QString DossierTextes(const ArgumentsLus& lus) {
+    return lus.donne(u"--textes"_qs)
+               ? QDir(lus.options.at(u"--textes"_qs)).absolutePath()
+               : DossierDonneesProgramme(QCoreApplication::applicationDirPath());
+}
+
+// The second method: its natal study (0) and its forecast (2) go together, as in its window;
+// its pages are its chart and the graph of the study year.
+int RapportSecondeMethode(const ArgumentsLus& lus) {
+    std::array<bool, NombreListes> etudes{};
+    for (const QString& morceau : lus.options.at(u"--etudes"_qs).split(u',')) {
+        const QString t = morceau.trimmed();
+        if (t != u"0"_qs && t != u"2"_qs) {
+            return MauvaisArguments(Nom, u"étude « "_qs + t +
+                                             u" » inconnue pour la seconde méthode : --etudes "
+                                             u"attend 0 (thème natal), 2 (prévisions) ou 0,2."_qs);
+        }
+        etudes[static_cast<size_t>(t.toInt())] = true;
+    }
+    if (lus.donne(u"--seconde"_qs) || lus.donne(u"--courte"_qs)) {
+        return MauvaisArguments(Nom,
+                                u"--seconde et --courte ne s'emploient qu'avec la première "
+                                u"méthode."_qs);
+    }
+    const QString sortie = lus.options.at(u"--pdf"_qs);
+    const auto lue = LirePersonne(Nom, lus.options.at(u"--personne"_qs));
+    if (!lue) return 1;
+    Person personne = *lue;
+    if (personne.TypeSaisie == SaisieMorale)
+        return Echec(MessageInterpretationSociete(true, false));
+    if (NomPersonne(0, personne).trimmed().isEmpty()) {
+        return Echec(u"le fichier « "_qs + lus.options.at(u"--personne"_qs) +
+                     u" » ne donne pas le nom de la personne."_qs);
+    }
+    const QString dossier = DossierTextes(lus);
+    if (!QFileInfo(dossier).isDir())
+        return Echec(u"le dossier des textes « "_qs + dossier + u" » n'existe pas."_qs);
+
+    // The chart as the second method's window computes it from the same record.
+    CorSaisieCharte saisie;
+    for (int i = 0; i < NombreNomsCor; ++i) saisie.noms[static_cast<size_t>(i)] = personne.nom(i);
+    saisie.jour = QString::number(personne.JourNaissance);
+    saisie.mois = QString::number(personne.MoisNaissance);
+    saisie.annee = QString::number(personne.AnneeNaissance);
+    const CorCharte charte = Calculer(saisie);
+    if (!charte.reussi()) {
+        return Echec(u"la charte de la seconde méthode ne peut pas être calculée"_qs +
+                     (charte.message.isEmpty() ? QString() : u" : "_qs + charte.message) + u'.');
+    }
+    EntreeMethode2 entree;
+    entree.colTRT = charte.excursion.ColTRT;
+    // The build sets the kind of the person it reads; the report names the person as the file
+    // does.
+    Person lueParLesTextes = personne;
+    const ListesRequetes listes = ConstruireListesSecondeMethode(etudes, lueParLesTextes, entree);
+    for (const QString& m : listes.messages) EcrireErreur(u"zelnum rapport : "_qs + m + u'\n');
+    IndexSections index;
+    if (const auto statut = VerifierTextes(index, dossier, listes.fichierTextes, sortie))
+        return *statut;
+
+    const QDate aujourdhui = QDate::currentDate();
+    const DocumentAssemble d =
+        AssemblerDocument(index, dossier, listes,
+                          RequeteTitre(listes.etatTitre, lueParLesTextes, Person(), aujourdhui));
+    QTextDocument document;
+    LireRtf(OctetsDocument(d.texte), document);
+    ContenuRapport contenu;
+    contenu.methode = SecondeMethode;
+    contenu.etudes = etudes;
+    contenu.personne = personne;
+    contenu.interpretation = &document;
+    contenu.aujourdhui = aujourdhui;
+    contenu.praticien = PraticienEnregistre();
+    contenu.charte = &charte;
+    // The study date as the second method's window writes it.
+    contenu.enteteCor.dateEtude = u"%1/%2/%3"_qs.arg(personne.JourPrevision, 2, 10, QChar(u'0'))
+                                      .arg(personne.MoisPrevision, 2, 10, QChar(u'0'))
+                                      .arg(personne.AnneePrevision, 4, 10, QChar(u'0'));
+    contenu.enteteCor.anneeEtude = personne.AnneePrevision;
+    return EcrireRapport(sortie, contenu);
+}
+
 int Executer(const QStringList& arguments) {
     const auto lus = LireArguments(Nom, arguments,
-                                   {.options = {u"--personne"_qs, u"--seconde"_qs, u"--etudes"_qs,
-                                                u"--textes"_qs, u"--pdf"_qs},
+                                   {.options = {u"--personne"_qs, u"--seconde"_qs, u"--methode"_qs,
+                                                u"--etudes"_qs, u"--textes"_qs, u"--pdf"_qs},
                                     .drapeaux = {u"--courte"_qs}});
     if (!lus) return 2;
     const auto donne = [&lus](const QString& o) { return lus->donne(o); };
@@ -44,6 +171,12 @@ int Executer(const QStringList& arguments) {
         return MauvaisArguments(Nom, u"les études (--etudes 0,1,...) manquent."_qs);
     if (!donne(u"--pdf"_qs) || option(u"--pdf"_qs).trimmed().isEmpty())
         return MauvaisArguments(Nom, u"le fichier PDF à écrire (--pdf SORTIE.pdf) manque."_qs);
+    if (donne(u"--methode"_qs)) {
+        const QString m = option(u"--methode"_qs).trimmed();
+        if (m != u"1"_qs && m != u"2"_qs)
+            return MauvaisArguments(Nom, u"--methode vaut 1 ou 2 (la seconde méthode)."_qs);
+        if (m == u"2"_qs) return RapportSecondeMethode(*lus);
+    }
     const auto etudes = LireEtudes(Nom, option(u"--etudes"_qs));
     if (const int* statut = std::get_if<int>(&etudes)) return *statut;
     const Etudes& e = std::get<Etudes>(etudes);
@@ -75,30 +208,15 @@ int Executer(const QStringList& arguments) {
         }
     }
 
-    const QString dossier = donne(u"--textes"_qs)
-                                ? QDir(option(u"--textes"_qs)).absolutePath()
-                                : DossierDonneesProgramme(QCoreApplication::applicationDirPath());
+    const QString dossier = DossierTextes(*lus);
     if (!QFileInfo(dossier).isDir())
         return Echec(u"le dossier des textes « "_qs + dossier + u" » n'existe pas."_qs);
 
     const ListesRequetes listes = ConstruireListes(e.cochees, personnes, donne(u"--courte"_qs));
     for (const QString& m : listes.messages) EcrireErreur(u"zelnum rapport : "_qs + m + u'\n');
     IndexSections index;
-    const ResultatSection tete =
-        ExtraireSectionDetaillee(index, dossier, listes.fichierTextes, u"INTRO"_qs);
-    if (!tete.erreur.isEmpty()) {
-        return Echec(u"impossible de lire le fichier de textes « "_qs + listes.fichierTextes +
-                     u" » : "_qs + tete.erreur + u'.');
-    }
-    if (tete.fichierLu.isEmpty()) {
-        return Echec(u"fichier de textes introuvable : « "_qs + listes.fichierTextes +
-                     u" » (ni en clair ni chiffré « .Ryy ») dans « "_qs + dossier + u" »."_qs);
-    }
-    if (MemeFichier(sortie, tete.fichierLu)) {
-        return MauvaisArguments(Nom, u"la sortie « "_qs + sortie +
-                                         u" » est le fichier de textes lui-même : il serait "
-                                         u"écrasé."_qs);
-    }
+    if (const auto statut = VerifierTextes(index, dossier, listes.fichierTextes, sortie))
+        return *statut;
 
     const QDate aujourdhui = QDate::currentDate();
     const DocumentAssemble d =
@@ -114,28 +232,14 @@ int Executer(const QStringList& arguments) {
     contenu.interpretation = &document;
     contenu.aujourdhui = aujourdhui;
     contenu.praticien = PraticienEnregistre();
-    PlanRapport plan;
-    int16_t pages = 0;
-    const int statut = EcrirePdf(
-        Nom, sortie, {.titre = u"Étude numérologique"_qs},
-        [&](QPrinter& imprimante) {
-            const RapportImprime r = ImprimerRapport(imprimante, contenu);
-            plan = r.plan;
-            return PagesEcrites{r.imprime, static_cast<int16_t>(r.plan.pages), r.avertissement};
-        },
-        &pages);
-    if (statut != 0) return statut;
-    Ecrire(sortie + u" : "_qs + QString::number(pages) + u" pages\n"_qs);
-    for (const PartieRapport& p : plan.parties)
-        Ecrire(QString::number(p.page) + u'\t' + p.titre + u'\n');
-    return 0;
+    return EcrireRapport(sortie, contenu);
 }
 
 const EnregistrementCommande rapport({
     Nom,
     u"Construit le rapport du client en PDF : couverture, résumé, pages, interprétation."_qs,
-    u"Usage : zelnum rapport --personne F.num [--seconde G.num] --etudes 0,1,... [--courte]\n"
-    u"                       [--textes DOSSIER] --pdf SORTIE.pdf\n"
+    u"Usage : zelnum rapport --personne F.num [--seconde G.num] [--methode 2]\n"
+    u"                       --etudes 0,1,... [--courte] [--textes DOSSIER] --pdf SORTIE.pdf\n"
     u"\n"
     u"Écrit en un seul PDF le rapport à remettre au client : une couverture (nom, date de\n"
     u"naissance, date de l’étude, coordonnées du praticien, introduction), le sommaire, le\n"
@@ -148,6 +252,9 @@ const EnregistrementCommande rapport({
     u"  5 entente entre deux personnes, avec --seconde         (Comparaisons)\n"
     u"Les études d’un rapport sont d’un seul groupe, comme dans la fenêtre.\n"
     u"\n"
+    u"  --methode 2       le rapport de la seconde méthode : études 0 (thème natal) et\n"
+    u"                    2 (prévisions), seules ou ensemble ; ses pages sont sa charte\n"
+    u"                    numérologique et le graphique de l’année d’étude\n"
     u"  --courte          textes courts (« Textes.Rtf » au lieu de « Numero.Rtf »)\n"
     u"  --textes DOSSIER  dossier des fichiers de textes (par défaut, celui du programme)\n"
     u"  --pdf SORTIE      le fichier PDF à écrire\n"

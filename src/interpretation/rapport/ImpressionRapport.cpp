@@ -13,6 +13,8 @@
 #include "interpretation/rapport/ResumeNombres.h"
 #include "interpretation/rapport/SurfaceRapport.h"
 #include "pages/DessinerPage.h"
+#include "persons/Contexte.h"
+#include "second_method/calcul/CorCharte.h"
 
 namespace zel {
 namespace {
@@ -104,22 +106,13 @@ class Redaction {
         Couverture(avertissement);
         s.NouvellePage();
         Sommaire();
-        s.NouvellePage();
-        Partie(TitreResume);
-        Resume();
-        for (const GenrePage genre : PagesDuRapport(c.etudes)) {
+        if (c.methode == SecondeMethode) {
+            PagesSecondeMethode();
+        } else {
             s.NouvellePage();
-            ParametresPage p;
-            p.sortie = Support::Papier;
-            p.genre = genre;
-            p.personne = c.personne;
-            p.seconde = c.seconde;
-            p.couleurs = c.couleurs;
-            p.aujourdhui = c.aujourdhui;
-            p.essencesOrdinales = c.essencesOrdinales;
-            Partie(TitrePage(genre));
-            Page page(s, p);
-            DessinerPage(page);
+            Partie(TitreResume);
+            Resume();
+            PagesPremiereMethode();
         }
         if (c.interpretation) {
             s.NouvellePage();
@@ -140,6 +133,39 @@ class Redaction {
     }
 
   private:
+    void PagesPremiereMethode() {
+        for (const GenrePage genre : PagesDuRapport(c.etudes)) {
+            s.NouvellePage();
+            ParametresPage p;
+            p.sortie = Support::Papier;
+            p.genre = genre;
+            p.personne = c.personne;
+            p.seconde = c.seconde;
+            p.couleurs = c.couleurs;
+            p.aujourdhui = c.aujourdhui;
+            p.essencesOrdinales = c.essencesOrdinales;
+            Partie(TitrePage(genre));
+            Page page(s, p);
+            DessinerPage(page);
+        }
+    }
+
+    // The second method's own pages: its chart for the natal study, the graph of the study
+    // year for the forecast.
+    void PagesSecondeMethode() {
+        if (!c.charte) return;
+        if (c.etudes[0]) {
+            s.NouvellePage();
+            Partie(TitreCharteCor);
+            PageCaracteristiques(s, *c.charte, c.enteteCor);
+        }
+        if (c.etudes[2]) {
+            s.NouvellePage();
+            Partie(TitreGraphiqueCor);
+            PageGraphique(s, *c.charte, c.enteteCor, c.enteteCor.anneeEtude);
+        }
+    }
+
     QString TitrePage(GenrePage genre) const {
         for (const LigneEnTete& l : LignesEnTete(genre, c.personne, c.seconde, c.aujourdhui)) {
             if (l.gras) return l.texte;
@@ -318,8 +344,10 @@ QString IntroductionRapport(const ContenuRapport& c) {
     texte +=
         u". Les nombres ne décident de rien\u00a0: ils décrivent des dispositions, des "
         u"talents à cultiver et des périodes propices à tel ou tel projet. Le sommaire de la "
-        u"page suivante mène à chaque partie\u00a0; le résumé des nombres les rassemble sur "
-        u"une seule page."_qs;
+        u"page suivante mène à chaque partie\u00a0; "_qs;
+    texte += c.methode == SecondeMethode
+                 ? u"la charte numérologique les rassemble sur une seule page."_qs
+                 : u"le résumé des nombres les rassemble sur une seule page."_qs;
     return texte;
 }
 

@@ -13,14 +13,17 @@
 #include "interpretation/requetes/ListesRequetes.h"
 #include "pages/Page.h"
 #include "persons/fiche/Person.h"
+#include "second_method/impression/PagesCor.h"
 
 class QPrinter;
 class QTextDocument;
 
 namespace zel {
 
+struct CorCharte;
+
 struct ContenuRapport {
-    int methode = 0;                          // 0 the first method (the only one drawn here)
+    int methode = 0;                          // 0 the first method, 1 the second
     std::array<bool, NombreListes> etudes{};  // the studies of the interpretation, as ticked
     Person personne;
     Person seconde;  // the second person of a union
@@ -29,6 +32,9 @@ struct ContenuRapport {
     Praticien praticien;
     CouleursPage couleurs;
     bool essencesOrdinales = false;
+    // The second method's chart and the study date its pages show.
+    const CorCharte* charte = nullptr;
+    EnTeteCor enteteCor;
 };
 
 // One entry of the table of contents.
@@ -43,8 +49,13 @@ struct PlanRapport {
     int pages = 0;
 };
 
-// The chart pages a report of these studies shows, in order.
+// The chart pages a first-method report of these studies shows, in order.
 std::vector<GenrePage> PagesDuRapport(const std::array<bool, NombreListes>& etudes);
+
+// The titles of the second method's pages, as they head them: its chart for the natal study,
+// the year graph for the forecast.
+inline const QString TitreCharteCor = u"Charte Numérologique"_qs;
+inline const QString TitreGraphiqueCor = u"Graphique de l'année"_qs;
 
 // The cover's introduction.
 QString IntroductionRapport(const ContenuRapport& contenu);
