@@ -13,6 +13,7 @@
 #include "interpretation/ui/BoiteTexteRiche.h"
 #include "interpretation/ui/FenetrePraticien.h"
 #include "interpretation/ui/Interpretation.h"
+#include "second_method/calcul/CorCharte.h"
 #include "support/BaseFenetres.h"
 
 namespace zel {
@@ -147,6 +148,48 @@ TEST_F(DocumentInterpretationTest, RapportPdfAvecLePraticien) {
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n"
                                              << texte.toStdString();
     }
+}
+
+// The second method's report: the chart its window computed, and its year graph.
+TEST_F(DocumentInterpretationTest, RapportDeLaSecondeMethodeAvecSaCharte) {
+    QFile::copy(QStringLiteral(ZEL_FIXTURES "/interpretation/CorTxtFR.Rtf"),
+                ctx.dossiers.DossierProgramme + u"CorTxtFR.Rtf"_qs);
+    ctx.MethodeActive = SecondeMethode;
+    CorSaisieCharte saisie;
+    saisie.noms[0] = u"DUPONT"_qs;
+    saisie.noms[1] = u"Jean"_qs;
+    saisie.jour = u"15"_qs;
+    saisie.mois = u"3"_qs;
+    saisie.annee = u"1984"_qs;
+    const CorCharte charte = Calculer(saisie);
+    ASSERT_TRUE(charte.reussi());
+    const CorCharte* donnee = nullptr;
+    fenetre = new Interpretation(ctx);
+    fenetre->aujourdhui = [] { return QDate(2026, 12, 13); };
+    fenetre->dossierDocuments = [this] { return documents(); };
+    fenetre->fichierReglages = reglages();
+    fenetre->charteMethode2 = [&donnee] { return donnee; };
+    fenetre->Charger();  // natal and forecast, built at once
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Action(u"MenRapport"_qs)->isVisible());
+
+    // No chart computed yet: said, and no file asked for.
+    Action(u"MenRapport"_qs)->trigger();
+    ASSERT_EQ(dialogues.messages().size(), 1);
+    EXPECT_TRUE(dialogues.messages()[0].contains(u"n’est pas calculée"_qs));
+
+    donnee = &charte;
+    const QString pdf = documents() + u"/rapport.pdf"_qs;
+    dialogues.fichiers.push_back(pdf);
+    Action(u"MenRapport"_qs)->trigger();
+    EXPECT_EQ(dialogues.messages().size(), 1) << dialogues.messages().join(u'\n').toStdString();
+    const QString texte = TexteDuPdf(pdf);
+    for (const QString& attendu :
+         {u"Charte Numérologique de"_qs, u"Graphique de l'année"_qs, u"GRAPHIQUE DE L'ANNEE"_qs,
+          u"Interprétation numérologique Odile Corlande"_qs, u"page 3 / "_qs}) {
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+    }
+    EXPECT_FALSE(texte.contains(u"Résumé des nombres"_qs));
 }
 
 TEST_F(DocumentInterpretationTest, PraticienGardeSesCoordonneesEtRefuseUnLogoIllisible) {

@@ -14,6 +14,7 @@
 #include "interpretation/ui/Interpretation.h"
 #include "pages/Page.h"
 #include "persons/FichiersPersonne.h"
+#include "second_method/calcul/CorCharte.h"
 #include "services/Dossiers.h"
 #include "services/ui/Sablier.h"
 
@@ -79,6 +80,15 @@ void Interpretation::EnregistrerSous() {
 
 void Interpretation::RapportPdf() {
     const Person& p = ctx.Personnes[0];
+    // The second method's pages are those of its chart, computed in its own window.
+    const CorCharte* charte = charteMethode2 ? charteMethode2() : nullptr;
+    if (ctx.MethodeActive == SecondeMethode && (charte == nullptr || !charte->reussi())) {
+        ctx.dialogues.message(
+            u"La charte de la seconde méthode n’est pas calculée\u00a0: "
+            u"calculez-la dans sa fenêtre, puis recommencez."_qs,
+            {}, Icone::Attention);
+        return;
+    }
     const QDate jour = aujourdhui();
     OptionsFichier o;
     o.titre = u"Rapport PDF"_qs;
@@ -107,6 +117,14 @@ void Interpretation::RapportPdf() {
         contenu.praticien = PraticienEnregistre(fichierReglages);
         contenu.couleurs = CouleursDesPreferences(ctx.preferences);
         contenu.essencesOrdinales = ctx.preferences.EssencesOrdinales == 1;
+        if (ctx.MethodeActive == SecondeMethode) {
+            contenu.charte = charte;
+            // The study date as the second method's window writes it.
+            contenu.enteteCor.dateEtude = u"%1/%2/%3"_qs.arg(p.JourPrevision, 2, 10, QChar(u'0'))
+                                              .arg(p.MoisPrevision, 2, 10, QChar(u'0'))
+                                              .arg(p.AnneePrevision, 4, 10, QChar(u'0'));
+            contenu.enteteCor.anneeEtude = p.AnneePrevision;
+        }
         echec = EcrirePdfEntier(chemin, u"Étude numérologique"_qs, [&](QPrinter& imprimante) {
             const RapportImprime r = ImprimerRapport(imprimante, contenu);
             avertissement = r.avertissement;

@@ -128,8 +128,6 @@ Interpretation::Interpretation(Contexte& ctx, QWidget* parent)
     CmdPrint->setEnabled(false);
     CmdWordPad->setEnabled(false);
     documentPret(false);
-    // The report draws the first method's pages.
-    MenRapport->setVisible(ctx.MethodeActive != SecondeMethode);
     CmdWordPad->setVisible(!ctx.dossiers.CheminWord.isEmpty() ||
                            !ctx.dossiers.CheminWordPad.isEmpty());
     CliqSurOk->setVisible(false);

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace zel {
 
 class BoiteTexteRiche;
+struct CorCharte;
 
 // The message shown when the word processor's copy cannot be replaced because the file is
 // held (read-only, or kept by the word processor).
@@ -75,6 +76,9 @@ class Interpretation : public QMainWindow {
     // given by its input window; and where the karmic grid of a build goes back to it.
     std::function<EntreeMethode2()> donneesMethode2;
     std::function<void(const CorGrilleKarmique&)> grilleMethode2;
+    // The second method's chart as its input window computed it, for the client report's
+    // pages; none when that window is not there.
+    std::function<const CorCharte*()> charteMethode2;
     // Today, for the document's title; the tests fix it.
     std::function<QDate()> aujourdhui = [] { return QDate::currentDate(); };
     // The folder the Save dialogs suggest (the user's documents); the tests choose it.
