@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -121,6 +122,11 @@ TEST_F(DocumentInterpretationTest, RapportPdfAvecLePraticien) {
         QSettings r(reglages(), QSettings::IniFormat);
         r.setValue(u"Praticien/nom"_qs, u"Claire Fontaine"_qs);
         r.setValue(u"Praticien/telephone"_qs, u"01 23 45 67 89"_qs);
+        // The logo: a picture of 300 by 100 pixels, printed on the cover.
+        QImage logo(300, 100, QImage::Format_RGB32);
+        logo.fill(Qt::darkCyan);
+        ASSERT_TRUE(logo.save(maison.filePath(u"logo.png"_qs)));
+        r.setValue(u"Praticien/logo"_qs, maison.filePath(u"logo.png"_qs));
     }
     Ouvrir(2);
     ASSERT_TRUE(Action(u"MenRapport"_qs)->isEnabled());
@@ -140,6 +146,11 @@ TEST_F(DocumentInterpretationTest, RapportPdfAvecLePraticien) {
                               .match(QString::fromUtf8(info.readAll()))
                               .captured(1);
     ASSERT_FALSE(pages.isEmpty());
+    QProcess images;
+    images.start(u"pdfimages"_qs, {u"-list"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs, pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(images.readAll()).contains(QRegularExpression(u"\\s300\\s+100\\s"_qs)));
     const QString texte = TexteDuPdf(pdf);
     for (const QString& attendu :
          {u"Étude numérologique"_qs, u"Jean DUPONT"_qs, u"Claire Fontaine"_qs, u"01 23 45 67 89"_qs,
@@ -187,7 +198,8 @@ TEST_F(DocumentInterpretationTest, RapportDeLaSecondeMethodeAvecSaCharte) {
     for (const QString& attendu :
          {u"Charte Numérologique de"_qs, u"Graphique de l'année"_qs, u"GRAPHIQUE DE L'ANNEE"_qs,
           u"Interprétation numérologique Odile Corlande"_qs, u"page 3 / "_qs}) {
-        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n"
+                                             << texte.toStdString();
     }
     EXPECT_FALSE(texte.contains(u"Résumé des nombres"_qs));
 }

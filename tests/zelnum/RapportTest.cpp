@@ -178,8 +178,14 @@ TEST(ZelnumRapport, ThemeNatalPageParPageEtNombresDeCalcul) {
                                  u" à "_qs + QString::number(ages[3].toInt()) + u" ans)"_qs),
         realisations[1].toInt(), "réalisation 2");
     const QJsonArray defis = c[u"defis"_qs].toObject()[u"date"_qs].toArray();
-    EXPECT_EQ(ValeurResume(resume, u"Défis de la date (premier, second, majeur)"_qs),
-              QString::number(defis[0].toInt()) + u',');
+    EXPECT_EQ(ValeurResume(resume, u"Premier défi mineur"_qs), QString::number(defis[0].toInt()));
+    EXPECT_EQ(ValeurResume(resume, u"Second défi mineur"_qs), QString::number(defis[1].toInt()));
+    EXPECT_EQ(ValeurResume(resume, u"Défi majeur"_qs), QString::number(defis[2].toInt()));
+    const QJsonObject defisNom = c[u"defis"_qs].toObject();
+    EXPECT_EQ(ValeurResume(resume, u"Défi des voyelles"_qs),
+              QString::number(defisNom[u"voyelles"_qs].toInt()));
+    EXPECT_EQ(ValeurResume(resume, u"Défi de l’expression"_qs),
+              QString::number(defisNom[u"expression"_qs].toInt()));
     // A natal report says nothing of a forecast.
     EXPECT_FALSE(resume.contains(u"Année personnelle"_qs));
 }

@@ -275,10 +275,16 @@ class Redaction {
                 y += s.TextHeight(u"X"_qs) * 1.3;
                 continue;
             }
-            Police(s, 10);
-            EcrireA(s, x + 200, y, l.libelle);
             Police(s, 10, true);
-            EcrireA(s, x + largeur - s.TextWidth(l.valeur), y, l.valeur);
+            const double largeurValeur = s.TextWidth(l.valeur);
+            EcrireA(s, x + largeur - largeurValeur, y, l.valeur);
+            // A label too long for its column (two persons side by side) is set smaller
+            // rather than run into its value.
+            Police(s, 10);
+            const double place = largeur - largeurValeur - 200 - 150;
+            while (s.FontSize > 7 && s.TextWidth(l.libelle) > place) s.FontSize -= 0.5;
+            EcrireA(s, x + 200, y, l.libelle);
+            s.FontSize = 10;
             y += s.TextHeight(u"X"_qs) * 1.3;
         }
     }

@@ -24,10 +24,6 @@ QString Date(int jour, int mois, int annee) {
     return JourEtMois(jour, mois) + u' ' + QString::number(annee);
 }
 
-QString Optionnel(const std::optional<int>& v) {
-    return v ? QString::number(*v) : u"—"_qs;
-}
-
 QString Ages(int debut, std::optional<int> fin) {
     if (!fin) return u"à partir de "_qs + QString::number(debut) + u" ans"_qs;
     return u"de "_qs + QString::number(debut) + u" à "_qs + QString::number(*fin) + u" ans"_qs;
@@ -97,15 +93,14 @@ std::vector<LigneResume> ResumeNombres(const Person& p, bool prevision) {
 
     titre(u"Les défis"_qs);
     const DefisNom defisNom = CalculerDefisNom(p, b);
-    if (defisNom.voyelles || defisNom.consonnes) {
-        ligne(u"Défis du nom (voyelles, consonnes, expression)"_qs,
-              Optionnel(defisNom.voyelles) + u", "_qs + Optionnel(defisNom.consonnes) + u", "_qs +
-                  Optionnel(defisNom.expression));
-    }
+    if (defisNom.voyelles) ligne(u"Défi des voyelles"_qs, QString::number(*defisNom.voyelles));
+    if (defisNom.consonnes) ligne(u"Défi des consonnes"_qs, QString::number(*defisNom.consonnes));
+    if (defisNom.expression)
+        ligne(u"Défi de l’expression"_qs, QString::number(*defisNom.expression));
     const std::array<int, 3> defis = DefisDate(p);
-    ligne(u"Défis de la date (premier, second, majeur)"_qs,
-          QString::number(defis[0]) + u", "_qs + QString::number(defis[1]) + u", "_qs +
-              QString::number(defis[2]));
+    ligne(u"Premier défi mineur"_qs, QString::number(defis[0]));
+    ligne(u"Second défi mineur"_qs, QString::number(defis[1]));
+    ligne(u"Défi majeur"_qs, QString::number(defis[2]));
 
     const std::array<int, 3> cycles = CyclesDeVie(p);
     const std::array<int, 4> realisations = RealisationsDate(p);
