@@ -28,21 +28,20 @@ QString NomDeFichier(QString nom) {
     return nom.simplified();
 }
 
-}  // namespace
-
-void Interpretation::documentPret(bool pret) {
-    MenEnregistrer->setEnabled(pret);
-    MenRapport->setEnabled(pret);
-}
-
 // The folder the Save dialogs open in: the user's documents, else the data folder.
-static QString DossierProposition(const std::function<QString()>& dossierDocuments,
-                                  const Contexte& ctx) {
+QString DossierProposition(const std::function<QString()>& dossierDocuments, const Contexte& ctx) {
     QString dossier =
         dossierDocuments ? dossierDocuments() : DossierSpecial(DossierStandard::DossierDocuments);
     if (dossier.isEmpty()) dossier = ctx.dossiers.DossierDonnees;
     if (!dossier.isEmpty() && !dossier.endsWith(u'/')) dossier += u'/';
     return dossier;
+}
+
+}  // namespace
+
+void Interpretation::documentPret(bool pret) {
+    MenEnregistrer->setEnabled(pret);
+    MenRapport->setEnabled(pret);
 }
 
 void Interpretation::EnregistrerSous() {
