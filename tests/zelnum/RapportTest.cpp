@@ -130,6 +130,8 @@ TEST(ZelnumRapport, ThemeNatalPageParPageEtNombresDeCalcul) {
     // The birth page is drawn, texts and all (not a picture).
     const QString naissance = r.pages[r.parties[1].first - 1];
     EXPECT_TRUE(naissance.contains(u"Commentaires"_qs));
+    EXPECT_TRUE(naissance.contains(u"Nombre d'Expression"_qs));
+    EXPECT_TRUE(naissance.contains(u"Chemin de Vie"_qs));
     EXPECT_TRUE(naissance.contains(u"DUPONT"_qs));
 
     const Resultat calcul = zel::test::Zelnum(u"calcul"_qs, {u"--personne"_qs, Dupont});
