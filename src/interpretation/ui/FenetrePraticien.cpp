@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,7 +42,10 @@ FenetrePraticien::FenetrePraticien(Contexte& ctx, QWidget* parent) : QDialog(par
     formulaire->addRow(u"&Adresse\u00a0:"_qs, TxtAdresse);
     formulaire->addRow(u"&Téléphone\u00a0:"_qs, TxtTelephone);
     formulaire->addRow(u"&Courriel\u00a0:"_qs, TxtCourriel);
-    formulaire->addRow(u"&Logo\u00a0:"_qs, logo);
+    // A row made of a box and its button: its label leads to the box.
+    auto* libelleLogo = new QLabel(u"&Logo\u00a0:"_qs, this);
+    libelleLogo->setBuddy(TxtLogo);
+    formulaire->addRow(libelleLogo, logo);
 
     auto* cmdOk = new QPushButton(u"&Ok"_qs, this);
     cmdOk->setObjectName(u"CmdOk"_qs);
