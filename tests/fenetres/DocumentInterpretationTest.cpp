@@ -204,6 +204,37 @@ TEST_F(DocumentInterpretationTest, RapportDeLaSecondeMethodeAvecSaCharte) {
     EXPECT_FALSE(texte.contains(u"Résumé des nombres"_qs));
 }
 
+// Names as long as a record holds: the cover sets them over several lines, the band cuts them
+// before they reach the page number.
+TEST_F(DocumentInterpretationTest, RapportDeNomsTresLongs) {
+    Person& p = ctx.Personnes[0];
+    p.definirNom(0, u"DE LA TOUR D'AUVERGNE LAURAGUAIS MONTMORENCY"_qs);
+    const QStringList prenoms = {u"Jean-Baptiste"_qs, u"Marie-Madeleine"_qs,
+                                 u"Anne-Sophie"_qs,   u"Louis-Philippe"_qs,
+                                 u"Charles-Henri"_qs, u"Pierre-Emmanuel"_qs};
+    for (int i = 0; i < 6; ++i) p.definirNom(i + 1, prenoms[i]);
+    {
+        QSettings r(reglages(), QSettings::IniFormat);
+        r.setValue(u"Praticien/nom"_qs, u"Cabinet de numérologie Claire Fontaine et associés"_qs);
+    }
+    Ouvrir(0);
+    const QString pdf = documents() + u"/long.pdf"_qs;
+    dialogues.fichiers.push_back(pdf);
+    Action(u"MenRapport"_qs)->trigger();
+    EXPECT_TRUE(dialogues.messages().isEmpty()) << dialogues.messages().join(u'\n').toStdString();
+    QProcess p2;
+    p2.start(u"pdftotext"_qs, {u"-layout"_qs, u"-f"_qs, u"2"_qs, u"-l"_qs, u"2"_qs, pdf, u"-"_qs});
+    ASSERT_TRUE(p2.waitForFinished(30000));
+    const QString page2 = QString::fromUtf8(p2.readAll());
+    EXPECT_TRUE(
+        page2.contains(QRegularExpression(u"Jean-Baptiste[^\\n]*…\\s+page 2 / \\d+\\s+Cabinet"_qs)))
+        << page2.toStdString();
+    // The whole name is on the cover, every word of it.
+    const QString couverture = TexteDuPdf(pdf).section(u'\f', 0, 0).simplified();
+    for (const QString& mot : prenoms + QStringList{u"MONTMORENCY"_qs})
+        EXPECT_TRUE(couverture.contains(mot)) << mot.toStdString();
+}
+
 TEST_F(DocumentInterpretationTest, PraticienGardeSesCoordonneesEtRefuseUnLogoIllisible) {
     const QString fauxLogo = maison.filePath(u"logo.png"_qs);
     QFile f(fauxLogo);

@@ -67,6 +67,23 @@ double Centrer(PageSurface& s, double y, const QString& texte) {
     return y + s.TextHeight(texte);
 }
 
+// The cover's names: smaller down to 14 points while too wide for the page, then over as many
+// centred lines as they need, cut at blanks.
+double CentrerNom(PageSurface& s, double y, double largeur, const QString& nom) {
+    while (s.FontSize > 14 && s.TextWidth(nom) > largeur) s.FontSize -= 1;
+    QString ligne;
+    for (const QString& mot : nom.split(u' ', Qt::SkipEmptyParts)) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
+        if (!ligne.isEmpty() && s.TextWidth(essai) > largeur) {
+            y = Centrer(s, y, ligne);
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    return ligne.isEmpty() ? y : Centrer(s, y, ligne);
+}
+
 // A paragraph cut at blanks to the width, left-aligned from x; returns the y below it.
 double Paragraphe(PageSurface& s, double x, double y, double largeur, const QString& texte) {
     const double hauteur = s.TextHeight(u"X"_qs) * 1.2;
@@ -199,14 +216,14 @@ class Redaction {
         s.Line(k.largeur / 2 - 1500, y, k.largeur / 2 + 1500, y, Gris);
         y += 500;
         Police(s, 20, true);
-        y = Centrer(s, y, NomClient(c.personne));
+        y = CentrerNom(s, y, k.droite - k.gauche - 600, NomClient(c.personne));
         Police(s, 12);
         y = Centrer(s, y + 100, LigneNaissance(c.personne));
         if (Entente(c.etudes)) {
             Police(s, 16);
             y = Centrer(s, y + 200, u"et"_qs);
             Police(s, 20, true);
-            y = Centrer(s, y + 200, NomClient(c.seconde));
+            y = CentrerNom(s, y + 200, k.droite - k.gauche - 600, NomClient(c.seconde));
             Police(s, 12);
             y = Centrer(s, y + 100, LigneNaissance(c.seconde));
         }
@@ -311,12 +328,24 @@ class Redaction {
         s.Line(k.gauche, yTrait, k.droite, yTrait, Gris);
         Police(s, 8, false, false, Gris);
         const double y = yTrait + 60;
-        EcrireA(s, k.gauche, y, NomsDuRapport(c));
         const QString numero =
             u"page "_qs + QString::number(page) + u" / "_qs + QString::number(precedent.pages);
-        EcrireA(s, (k.gauche + k.droite - s.TextWidth(numero)) / 2, y, numero);
-        const QString praticien = c.praticien.nom.trimmed();
+        const double largeurNumero = s.TextWidth(numero);
+        const double xNumero = (k.gauche + k.droite - largeurNumero) / 2;
+        // Each side keeps clear of the number: a name too long for its third is cut.
+        const double place = xNumero - k.gauche - 300;
+        EcrireA(s, k.gauche, y, Ajuste(NomsDuRapport(c), place));
+        EcrireA(s, xNumero, y, numero);
+        const QString praticien = Ajuste(c.praticien.nom.trimmed(), place);
         if (!praticien.isEmpty()) EcrireA(s, k.droite - s.TextWidth(praticien), y, praticien);
+    }
+
+    // The text cut to the width, ending with "…" when it was cut.
+    QString Ajuste(const QString& texte, double largeur) {
+        if (s.TextWidth(texte) <= largeur) return texte;
+        QString t = texte;
+        while (!t.isEmpty() && s.TextWidth(t + u'…') > largeur) t.chop(1);
+        return t.trimmed() + u'…';
     }
 
     SurfaceRapport& s;
