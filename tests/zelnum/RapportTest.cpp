@@ -287,7 +287,7 @@ TEST(ZelnumRapport, RefusCommeZelnumTexte) {
         {{u"--personne"_qs, Dupont, u"--methode"_qs, u"2"_qs, u"--etudes"_qs, u"0,1"_qs,
           u"--pdf"_qs, pdf},
          2,
-         u"étude « 1 » inconnue pour la seconde méthode"_qs},
+         u"étude «\u00a01\u00a0» inconnue pour la seconde méthode"_qs},
         {{u"--personne"_qs, Dupont, u"--methode"_qs, u"3"_qs, u"--etudes"_qs, u"0"_qs, u"--pdf"_qs,
           pdf},
          2,

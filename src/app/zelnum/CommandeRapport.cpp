@@ -59,18 +59,20 @@ std::optional<int> VerifierTextes(IndexSections& index, const QString& dossier,
                                   const QString& fichier, const QString& sortie) {
     const ResultatSection tete = ExtraireSectionDetaillee(index, dossier, fichier, u"INTRO"_qs);
     if (!tete.erreur.isEmpty()) {
-        return Echec(u"impossible de lire le fichier de textes « "_qs + fichier + u" » : "_qs +
-                     tete.erreur + u'.');
+        return Echec(u"impossible de lire le fichier de textes «\u00a0"_qs + fichier +
+                     u"\u00a0»\u00a0: "_qs + tete.erreur + u'.');
     }
     if (tete.fichierLu.isEmpty()) {
-        return Echec(u"fichier de textes introuvable : « "_qs + fichier +
-                     u" » (ni en clair ni chiffré « .Ryy ») dans « "_qs + dossier + u" »."_qs);
+        return Echec(u"fichier de textes introuvable\u00a0: «\u00a0"_qs + fichier +
+                     u"\u00a0» (ni en clair ni chiffré «\u00a0.Ryy\u00a0») dans «\u00a0"_qs +
+                     dossier + u"\u00a0»."_qs);
     }
     // Writing the report over the texts it is made of would destroy them.
     if (MemeFichier(sortie, tete.fichierLu)) {
-        return MauvaisArguments(Nom, u"la sortie « "_qs + sortie +
-                                         u" » est le fichier de textes lui-même : il serait "
-                                         u"écrasé."_qs);
+        return MauvaisArguments(Nom,
+                                u"la sortie «\u00a0"_qs + sortie +
+                                    u"\u00a0» est le fichier de textes lui-même\u00a0: il serait "
+                                    u"écrasé."_qs);
     }
     return std::nullopt;
 }
@@ -88,15 +90,16 @@ int RapportSecondeMethode(const ArgumentsLus& lus) {
     for (const QString& morceau : lus.options.at(u"--etudes"_qs).split(u',')) {
         const QString t = morceau.trimmed();
         if (t != u"0"_qs && t != u"2"_qs) {
-            return MauvaisArguments(Nom, u"étude « "_qs + t +
-                                             u" » inconnue pour la seconde méthode : --etudes "
-                                             u"attend 0 (thème natal), 2 (prévisions) ou 0,2."_qs);
+            return MauvaisArguments(Nom,
+                                    u"étude «\u00a0"_qs + t +
+                                        u"\u00a0» inconnue pour la seconde méthode\u00a0: --etudes "
+                                        u"attend 0 (thème natal), 2 (prévisions) ou 0,2."_qs);
         }
         etudes[static_cast<size_t>(t.toInt())] = true;
     }
     if (lus.donne(u"--seconde"_qs) || lus.donne(u"--courte"_qs)) {
         return MauvaisArguments(Nom,
-                                u"--seconde et --courte ne s'emploient qu'avec la première "
+                                u"--seconde et --courte ne s’emploient qu’avec la première "
                                 u"méthode."_qs);
     }
     const QString sortie = lus.options.at(u"--pdf"_qs);
@@ -106,12 +109,12 @@ int RapportSecondeMethode(const ArgumentsLus& lus) {
     if (personne.TypeSaisie == SaisieMorale)
         return Echec(MessageInterpretationSociete(true, false));
     if (NomPersonne(0, personne).trimmed().isEmpty()) {
-        return Echec(u"le fichier « "_qs + lus.options.at(u"--personne"_qs) +
-                     u" » ne donne pas le nom de la personne."_qs);
+        return Echec(u"le fichier «\u00a0"_qs + lus.options.at(u"--personne"_qs) +
+                     u"\u00a0» ne donne pas le nom de la personne."_qs);
     }
     const QString dossier = DossierTextes(lus);
     if (!QFileInfo(dossier).isDir())
-        return Echec(u"le dossier des textes « "_qs + dossier + u" » n'existe pas."_qs);
+        return Echec(u"le dossier des textes «\u00a0"_qs + dossier + u"\u00a0» n’existe pas."_qs);
 
     // The chart as the second method's window computes it from the same record.
     CorSaisieCharte saisie;
@@ -122,7 +125,8 @@ int RapportSecondeMethode(const ArgumentsLus& lus) {
     const CorCharte charte = Calculer(saisie);
     if (!charte.reussi()) {
         return Echec(u"la charte de la seconde méthode ne peut pas être calculée"_qs +
-                     (charte.message.isEmpty() ? QString() : u" : "_qs + charte.message) + u'.');
+                     (charte.message.isEmpty() ? QString() : u"\u00a0: "_qs + charte.message) +
+                     u'.');
     }
     EntreeMethode2 entree;
     entree.colTRT = charte.excursion.ColTRT;
@@ -183,11 +187,11 @@ int Executer(const QStringList& arguments) {
     const bool entente = e.cochees[TextesEntente];
     if (entente && !donne(u"--seconde"_qs)) {
         return MauvaisArguments(Nom,
-                                u"l'entente entre deux personnes (étude 5) demande le fichier de "
+                                u"l’entente entre deux personnes (étude 5) demande le fichier de "
                                 u"la seconde personne (--seconde G.num)."_qs);
     }
     if (!entente && donne(u"--seconde"_qs))
-        return MauvaisArguments(Nom, u"--seconde ne s'emploie qu'avec l'étude 5 (entente)."_qs);
+        return MauvaisArguments(Nom, u"--seconde ne s’emploie qu’avec l’étude 5 (entente)."_qs);
     const QString sortie = option(u"--pdf"_qs);
 
     std::array<Person, 2> personnes;
@@ -203,14 +207,15 @@ int Executer(const QStringList& arguments) {
         return Echec(MessageInterpretationSociete(true, false));
     for (size_t i = 0; i < (entente ? 2u : 1u); ++i) {
         if (NomPersonne(0, personnes[i]).trimmed().isEmpty()) {
-            return Echec(u"le fichier « "_qs + option(i == 0 ? u"--personne"_qs : u"--seconde"_qs) +
-                         u" » ne donne pas le nom de la personne."_qs);
+            return Echec(u"le fichier «\u00a0"_qs +
+                         option(i == 0 ? u"--personne"_qs : u"--seconde"_qs) +
+                         u"\u00a0» ne donne pas le nom de la personne."_qs);
         }
     }
 
     const QString dossier = DossierTextes(*lus);
     if (!QFileInfo(dossier).isDir())
-        return Echec(u"le dossier des textes « "_qs + dossier + u" » n'existe pas."_qs);
+        return Echec(u"le dossier des textes «\u00a0"_qs + dossier + u"\u00a0» n’existe pas."_qs);
 
     const ListesRequetes listes = ConstruireListes(e.cochees, personnes, donne(u"--courte"_qs));
     for (const QString& m : listes.messages) EcrireErreur(u"zelnum rapport : "_qs + m + u'\n');
@@ -237,34 +242,37 @@ int Executer(const QStringList& arguments) {
 
 const EnregistrementCommande rapport({
     Nom,
-    u"Construit le rapport du client en PDF : couverture, résumé, pages, interprétation."_qs,
+    u"Construit le rapport du client en PDF\u00a0: couverture, résumé, pages, interprétation."_qs,
     u"Usage : zelnum rapport --personne F.num [--seconde G.num] [--methode 2]\n"
     u"                       --etudes 0,1,... [--courte] [--textes DOSSIER] --pdf SORTIE.pdf\n"
     u"\n"
-    u"Écrit en un seul PDF le rapport à remettre au client : une couverture (nom, date de\n"
+    u"Écrit en un seul PDF le rapport à remettre au client\u00a0: une couverture (nom, date de\n"
     u"naissance, date de l’étude, coordonnées du praticien, introduction), le sommaire, le\n"
     u"résumé des nombres, les pages de l’étude (la naissance pour le thème natal, l’année\n"
     u"pour les prévisions, l’union pour l’entente) puis le document d’interprétation des\n"
-    u"études choisies, chaque page après la couverture sous un bandeau « page n / N ».\n"
-    u"Les études sont celles de « zelnum texte » :\n"
+    u"études choisies, chaque page après la couverture sous un bandeau «\u00a0page n / N\u00a0».\n"
+    u"Les études sont celles de «\u00a0zelnum texte\u00a0»\u00a0:\n"
     u"  0 nombres de la personnalité, 1 nombres cycliques     (Thème Natal)\n"
     u"  2 étude de l’année, 3 du mois, 4 du jour               (Prévisions)\n"
     u"  5 entente entre deux personnes, avec --seconde         (Comparaisons)\n"
     u"Les études d’un rapport sont d’un seul groupe, comme dans la fenêtre.\n"
     u"\n"
-    u"  --methode 2       le rapport de la seconde méthode : études 0 (thème natal) et\n"
+    u"  --methode 2       le rapport de la seconde méthode\u00a0: études 0 (thème natal) et\n"
     u"                    2 (prévisions), seules ou ensemble ; ses pages sont sa charte\n"
     u"                    numérologique et le graphique de l’année d’étude\n"
-    u"  --courte          textes courts (« Textes.Rtf » au lieu de « Numero.Rtf »)\n"
+    u"  --courte          textes courts («\u00a0Textes.Rtf\u00a0» au lieu de "
+    u"«\u00a0Numero.Rtf\u00a0»)\n"
     u"  --textes DOSSIER  dossier des fichiers de textes (par défaut, celui du programme)\n"
     u"  --pdf SORTIE      le fichier PDF à écrire\n"
     u"\n"
     u"Le praticien (nom, adresse, téléphone, courriel, logo) est celui que la fenêtre\n"
-    u"d’interprétation enregistre (« Praticien... »). La sortie standard donne le nombre de\n"
-    u"pages, puis une ligne par partie : sa page, une tabulation, son titre. Le PDF est écrit\n"
+    u"d’interprétation enregistre («\u00a0Praticien...\u00a0»). La sortie standard donne le nombre "
+    u"de\n"
+    u"pages, puis une ligne par partie\u00a0: sa page, une tabulation, son titre. Le PDF est "
+    u"écrit\n"
     u"en entier ou pas du tout.\n"
     u"\n"
-    u"Statut : 0 rapport écrit, 1 fichier illisible, personne morale (pas d’interprétation)\n"
+    u"Statut\u00a0: 0 rapport écrit, 1 fichier illisible, personne morale (pas d’interprétation)\n"
     u"ou sortie impossible à écrire, 2 arguments incorrects (dont des études de groupes\n"
     u"différents).\n"_qs,
     Executer,

@@ -200,9 +200,9 @@ class Redaction {
             lecteur.setAutoTransform(true);
             const QImage image = lecteur.read();
             if (image.isNull()) {
-                avertissement = u"le logo « "_qs + c.praticien.logo + u" » est illisible ("_qs +
-                                lecteur.errorString() +
-                                u") : la couverture est imprimée sans lui"_qs;
+                avertissement = u"le logo «\u00a0"_qs + c.praticien.logo +
+                                u"\u00a0» est illisible ("_qs + lecteur.errorString() +
+                                u")\u00a0: la couverture est imprimée sans lui"_qs;
             } else {
                 // At most 4 cm by 2.5 cm, in its own proportions, at the top left.
                 const double echelle = std::min(2268.0 / image.width(), 1418.0 / image.height());

@@ -63,7 +63,8 @@ bool EnregistrerPraticien(const Praticien& praticien, const QString& fichier, QS
     reglages.sync();
     if (reglages.status() == QSettings::NoError) return true;
     if (raison) {
-        *raison = u"les réglages « "_qs + reglages.fileName() + u" » n’ont pas pu être écrits"_qs;
+        *raison = u"les réglages «\u00a0"_qs + reglages.fileName() +
+                  u"\u00a0» n’ont pas pu être écrits"_qs;
     }
     return false;
 }

@@ -71,9 +71,9 @@ void Interpretation::EnregistrerSous() {
         echec = EnregistrerDocument(chemin, *format, *document, pages);
     }
     if (!echec.isEmpty()) {
-        ctx.dialogues.message(
-            u"Le document « "_qs + chemin + u" » n’a pas pu être écrit\u00a0: "_qs + echec + u'.',
-            {}, Icone::Erreur);
+        ctx.dialogues.message(u"Le document «\u00a0"_qs + chemin +
+                                  u"\u00a0» n’a pas pu être écrit\u00a0: "_qs + echec + u'.',
+                              {}, Icone::Erreur);
     }
 }
 
@@ -131,9 +131,9 @@ void Interpretation::RapportPdf() {
         });
     }
     if (!echec.isEmpty()) {
-        ctx.dialogues.message(
-            u"Le rapport « "_qs + chemin + u" » n’a pas pu être écrit\u00a0: "_qs + echec + u'.',
-            {}, Icone::Erreur);
+        ctx.dialogues.message(u"Le rapport «\u00a0"_qs + chemin +
+                                  u"\u00a0» n’a pas pu être écrit\u00a0: "_qs + echec + u'.',
+                              {}, Icone::Erreur);
     } else if (!avertissement.isEmpty()) {
         ctx.dialogues.message(u"Le rapport a été écrit, mais "_qs + avertissement + u'.', {},
                               Icone::Attention);

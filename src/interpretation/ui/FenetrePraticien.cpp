@@ -96,8 +96,8 @@ void FenetrePraticien::Valider() {
     if (!p.logo.isEmpty()) {
         QImageReader lecteur(p.logo);
         if (lecteur.read().isNull()) {
-            ctx.dialogues.message(u"Le logo « "_qs + p.logo + u" » ne peut pas être lu ("_qs +
-                                      lecteur.errorString() +
+            ctx.dialogues.message(u"Le logo «\u00a0"_qs + p.logo +
+                                      u"\u00a0» ne peut pas être lu ("_qs + lecteur.errorString() +
                                       u")\u00a0: choisissez une image PNG, JPEG ou BMP."_qs,
                                   {}, Icone::Attention);
             TxtLogo->setFocus();
