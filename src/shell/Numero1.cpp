@@ -427,6 +427,9 @@ void Numero1::Interpreter() {
                 if (corSaisie) entree.colTRT = corSaisie->Charte().excursion.ColTRT;
                 return entree;
             };
+            fenetre.charteMethode2 = [this]() -> const CorCharte* {
+                return corSaisie ? &corSaisie->Charte() : nullptr;
+            };
             fenetre.grilleMethode2 = [this](const CorGrilleKarmique& g) {
                 if (corSaisie) corSaisie->RemplacerAnneesPerso(g.AnneesPerso, g.ColAU);
             };

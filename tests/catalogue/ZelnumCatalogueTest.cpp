@@ -395,6 +395,33 @@ const CasZelnum CasZelnums[] = {
                             l.d + u"protege/t.rtf"_qs};
      },
      1, u"zelnum texte : impossible d'écrire « %1protege/t.rtf » : "_qs + Refuse, true},
+    {"RapportSortieDansUnDossierEnLectureSeule",
+     [](const Lieu& l) { return SortieProtegee(l, "r.pdf"); },
+     [](const Lieu& l) {
+         return QStringList{u"rapport"_qs,
+                            u"--personne"_qs,
+                            Fixtures + u"/persons/dupont.num"_qs,
+                            u"--etudes"_qs,
+                            u"0"_qs,
+                            u"--textes"_qs,
+                            Fixtures + u"/document"_qs,
+                            u"--pdf"_qs,
+                            l.d + u"protege/r.pdf"_qs};
+     },
+     1, u"impossible d'écrire le fichier PDF « %1protege/r.pdf » : "_qs + Refuse, true},
+    {"RapportSortieSurUnDisquePlein", Rien,
+     [](const Lieu& l) {
+         return QStringList{u"rapport"_qs,
+                            u"--personne"_qs,
+                            Fixtures + u"/persons/dupont.num"_qs,
+                            u"--etudes"_qs,
+                            u"2,3"_qs,
+                            u"--textes"_qs,
+                            Fixtures + u"/document"_qs,
+                            u"--pdf"_qs,
+                            l.volume + u"/r.pdf"_qs};
+     },
+     1, u"le disque est plein"_qs, false, true},
 };
 
 class CatalogueZelnum : public ::testing::TestWithParam<CasZelnum> {};

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "Commande.h"
+#include "EtudesDemandees.h"
 #include "LecturePersonne.h"
 #include "SortiePdf.h"
 #include "interpretation/document/AssemblageDocument.h"
@@ -28,50 +29,6 @@ const QString Nom = u"texte"_qs;
 int Echec(const QString& raison) {
     EcrireErreur(u"zelnum texte : "_qs + raison + u'\n');
     return 1;
-}
-
-// The window's three groups of studies, which it never lets the user tick together.
-QString NomGroupe(int etat) {
-    switch (etat) {
-        case TitreNatal:
-            return u"Thème Natal (0, 1)"_qs;
-        case TitrePrevision:
-            return u"Prévisions (2, 3, 4)"_qs;
-        default:
-            return u"Comparaisons (5)"_qs;
-    }
-}
-
-// The studies asked for, or the exit status 2 already reported.
-struct Etudes {
-    std::array<bool, NombreListes> cochees{};
-    int etat = TitreAucun;
-};
-std::variant<Etudes, int> LireEtudes(const QString& texte) {
-    Etudes e;
-    std::set<int> groupes;
-    for (const QString& morceau : texte.split(u',')) {
-        bool ok = false;
-        const int i = morceau.trimmed().toInt(&ok);
-        if (!ok || i < 0 || i >= NombreListes) {
-            return MauvaisArguments(
-                Nom, u"étude « "_qs + morceau.trimmed() +
-                         u" » inconnue : --etudes attend des numéros de 0 à 5 séparés par des "
-                         u"virgules (0 personnalité, 1 nombres cycliques, 2 année, 3 mois, "
-                         u"4 jour, 5 entente)."_qs);
-        }
-        e.cochees[static_cast<size_t>(i)] = true;
-        groupes.insert(EtatTitreEtude(i));
-        e.etat = EtatTitreEtude(i);
-    }
-    if (groupes.size() > 1) {
-        QStringList noms;
-        for (int g : groupes) noms << NomGroupe(g);
-        return MauvaisArguments(Nom, u"les études choisies sont de groupes différents : "_qs +
-                                         noms.join(u", "_qs) +
-                                         u". Un document n'en réunit que d'un seul groupe."_qs);
-    }
-    return e;
 }
 
 // The second method's two studies, which may be ticked together.
@@ -154,7 +111,7 @@ int Executer(const QStringList& arguments) {
     if (!seconde && donne(u"--tous"_qs))
         return MauvaisArguments(Nom, u"--tous ne s'emploie qu'avec la seconde méthode."_qs);
     const auto etudes =
-        seconde ? LireEtudesMethode2(option(u"--etudes"_qs)) : LireEtudes(option(u"--etudes"_qs));
+        seconde ? LireEtudesMethode2(option(u"--etudes"_qs)) : LireEtudes(Nom, option(u"--etudes"_qs));
     if (const int* statut = std::get_if<int>(&etudes)) return *statut;
     const Etudes& e = std::get<Etudes>(etudes);
     const bool entente = !seconde && e.cochees[TextesEntente];

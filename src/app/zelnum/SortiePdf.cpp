@@ -48,6 +48,71 @@ QString RaisonPdfIncomplet(const QString& dossier) {
     return u"le fichier n'a pas pu être écrit en entier (disque plein ou retiré ?)"_qs;
 }
 
+int EcrirePdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
+              const std::function<PagesEcrites(QPrinter&)>& dessiner, int16_t* nombrePages) {
+    const auto echec = [&commande](const QString& message) {
+        EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + message + u'\n');
+        return 1;
+    };
+    // A symbolic link keeps pointing where it did: the file it names is the one replaced. The
+    // pages go to an unnamed file in the same folder, which takes the old PDF's place in one
+    // step once complete; interrupted, the program leaves nothing behind. A pipe or a device
+    // named as the output is refused before anything is printed.
+    FichierEnCours fichier(sortie, SortieDemandee);
+    if (!fichier.erreur().isEmpty()) {
+        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
+                     fichier.erreur() + u'.');
+    }
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier.chemin());
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setPageOrientation(options.paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (options.margesMm) {
+        const double m = *options.margesMm;
+        imprimante.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+    }
+    imprimante.setDocName(options.titre);
+    const PagesEcrites ecrites = dessiner(imprimante);
+    if (!ecrites.imprime || !PdfComplet(fichier.chemin())) {
+        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
+                     RaisonPdfIncomplet(QFileInfo(fichier.cible()).absolutePath()) +
+                     u" ; l'ancien fichier est conservé."_qs);
+    }
+    if (!fichier.Installer()) {
+        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
+                     fichier.erreur() + u" ; l'ancien fichier est conservé."_qs);
+    }
+    if (!ecrites.avertissement.isEmpty())
+        EcrireErreur(u"zelnum "_qs + commande + u" : attention, "_qs + ecrites.avertissement +
+                     u'\n');
+    if (nombrePages) *nombrePages = ecrites.pages;
+    return 0;
+}
+
+int ImprimerPagesEnPdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
+                       const DessinPdf& dessin, int16_t* nombrePages) {
+    return EcrirePdf(
+        commande, sortie, options,
+        [&](QPrinter& imprimante) {
+            PagesEcrites e;
+            SurfaceImprimante surface(imprimante);
+            if (surface.EstPrete()) {
+                Impression impression(surface);
+                // The second method prints its documents under its logo; the first without.
+                impression.LogoPage = options.logo ? u"CorLogo2"_qs : QString();
+                impression.dossierProgramme =
+                    DossierDonneesProgramme(QCoreApplication::applicationDirPath());
+                e.pages = dessin(impression);
+                surface.EndDoc();
+                e.imprime = surface.FinReussie();
+                e.avertissement = impression.erreurLogo;
+            }
+            return e;
+        },
+        nombrePages);
+}
+
 int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,
                   const OptionsPdf& options, int16_t* nombrePages) {
     return ImprimerPagesEnPdf(
@@ -62,65 +127,6 @@ int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const 
             return ImprimerTexteRiche(impression, document, texte);
         },
         nombrePages);
-}
-
-int ImprimerPagesEnPdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
-                       const DessinPdf& dessin, int16_t* nombrePages) {
-    const auto echec = [&commande](const QString& message) {
-        EcrireErreur(u"zelnum "_qs + commande + u" : "_qs + message + u'\n');
-        return 1;
-    };
-    // A symbolic link keeps pointing where it did: the file it names is the one replaced. The
-    // pages go to an unnamed file in the same folder, which takes the old PDF's place in one
-    // step once complete; interrupted, the program leaves nothing behind. A pipe or a device
-    // named as the output is refused before anything is printed.
-    FichierEnCours fichier(sortie, SortieDemandee);
-    if (!fichier.erreur().isEmpty()) {
-        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     fichier.erreur() + u'.');
-    }
-    const QString dossier = QFileInfo(fichier.cible()).absolutePath();
-    const QString nomTemporaire = fichier.chemin();
-
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(nomTemporaire);
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setPageOrientation(options.paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (options.margesMm) {
-        const double m = *options.margesMm;
-        imprimante.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
-    }
-    imprimante.setDocName(options.titre);
-    int16_t pages = 0;
-    QString avertissement;
-    bool imprime = false;
-    {
-        SurfaceImprimante surface(imprimante);
-        if (surface.EstPrete()) {
-            Impression impression(surface);
-            // The second method prints its documents under its logo; the first without.
-            impression.LogoPage = options.logo ? u"CorLogo2"_qs : QString();
-            impression.dossierProgramme =
-                DossierDonneesProgramme(QCoreApplication::applicationDirPath());
-            pages = dessin(impression);
-            surface.EndDoc();
-            imprime = surface.FinReussie();
-            avertissement = impression.erreurLogo;
-        }
-    }
-    if (!imprime || !PdfComplet(nomTemporaire)) {
-        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     RaisonPdfIncomplet(dossier) + u" ; l'ancien fichier est conservé."_qs);
-    }
-    if (!fichier.Installer()) {
-        return echec(u"impossible d'écrire le fichier PDF « "_qs + sortie + u" » : "_qs +
-                     fichier.erreur() + u" ; l'ancien fichier est conservé."_qs);
-    }
-    if (!avertissement.isEmpty())
-        EcrireErreur(u"zelnum "_qs + commande + u" : attention, "_qs + avertissement + u'\n');
-    if (nombrePages) *nombrePages = pages;
-    return 0;
 }
 
 }  // namespace zel::cli

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QTextDocument;
 
 namespace zel {
@@ -43,5 +44,18 @@ int ImprimerPagesEnPdf(const QString& commande, const QString& sortie, const Opt
 // error, each line starting with "zelnum " + commande.
 int ImprimerEnPdf(const QString& commande, const QTextDocument& document, const QString& sortie,
                   const OptionsPdf& options, int16_t* nombrePages = nullptr);
+
+// What a drawing handed to EcrirePdf tells once it has ended the printer's job.
+struct PagesEcrites {
+    bool imprime = false;  // the job ended well
+    int16_t pages = 0;
+    QString avertissement;  // printed all the same (a picture left out): said on standard error
+};
+
+// The same whole-or-nothing writing for any drawing: `dessiner` prints onto the printer, set up
+// for an A4 PDF (options.paysage, options.titre as the document's name), and ends its job.
+int EcrirePdf(const QString& commande, const QString& sortie, const OptionsPdf& options,
+              const std::function<PagesEcrites(QPrinter&)>& dessiner,
+              int16_t* nombrePages = nullptr);
 
 }  // namespace zel::cli

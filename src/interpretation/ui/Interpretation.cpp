@@ -127,6 +127,7 @@ Interpretation::Interpretation(Contexte& ctx, QWidget* parent)
     ChkResume->setChecked(EtudeCourte(ctx.preferences));
     CmdPrint->setEnabled(false);
     CmdWordPad->setEnabled(false);
+    documentPret(false);
     CmdWordPad->setVisible(!ctx.dossiers.CheminWord.isEmpty() ||
                            !ctx.dossiers.CheminWordPad.isEmpty());
     CliqSurOk->setVisible(false);
@@ -329,6 +330,17 @@ void Interpretation::construireMenus() {
         a->setShortcut(QKeySequence(r.touches));
         a->setShortcutContext(Qt::WidgetShortcut);
     }
+    // The program's own menu, for both methods: the document kept as a file without a word
+    // processor, the client report and the practitioner it names.
+    QMenu* document = barre->addMenu(u"D&ocument"_qs);
+    document->setObjectName(u"MenDocument"_qs);
+    document->menuAction()->setObjectName(u"MenDocument"_qs);
+    MenEnregistrer = entree(document, u"MenEnregistrer"_qs, u"&Enregistrer le texte sous..."_qs,
+                            [this] { EnregistrerSous(); });
+    MenRapport =
+        entree(document, u"MenRapport"_qs, u"&Rapport PDF..."_qs, [this] { RapportPdf(); });
+    MenPraticien =
+        entree(document, u"MenPraticien"_qs, u"&Praticien..."_qs, [this] { DialoguePraticien(); });
 }
 
 void Interpretation::personneMorale() {
@@ -463,6 +475,7 @@ void Interpretation::caseCliquee(int i) {
     if (ClicEnCours) return;
     CmdPrint->setEnabled(false);
     CmdWordPad->setEnabled(false);
+    documentPret(false);
     CliqSurOk->setVisible(true);
     if (ctx.MethodeActive == SecondeMethode) return;  // natal and forecast go together there
     ClicEnCours = true;
@@ -507,6 +520,7 @@ void Interpretation::Ok() {
     CmdPrint->setEnabled(true);
     CmdWordPad->setEnabled(!ctx.dossiers.CheminWord.isEmpty() ||
                            !ctx.dossiers.CheminWordPad.isEmpty());
+    documentPret(true);
     CliqSurOk->setVisible(false);
     TxtLib->setFocus();
 }

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace zel {
 
 class BoiteTexteRiche;
+struct CorCharte;
 
 // The message shown when the word processor's copy cannot be replaced because the file is
 // held (read-only, or kept by the word processor).
@@ -49,6 +50,12 @@ class Interpretation : public QMainWindow {
     void Quitter();
     void Imprimer();
     void TraitementTexte();
+    // The "Fichier" menu's commands on the document shown: saved as PDF, RTF or OpenDocument
+    // text; the client report in one PDF; the practitioner printed on that report.
+    void EnregistrerSous();
+    void RapportPdf();
+    void DialoguePraticien();
+
     // The forecast-date menu: 1 and 2 a day, 4 and 5 a month, 7 and 8 a year, forward then
     // back.
     void Mendat(int k);
@@ -69,8 +76,15 @@ class Interpretation : public QMainWindow {
     // given by its input window; and where the karmic grid of a build goes back to it.
     std::function<EntreeMethode2()> donneesMethode2;
     std::function<void(const CorGrilleKarmique&)> grilleMethode2;
+    // The second method's chart as its input window computed it, for the client report's
+    // pages; none when that window is not there.
+    std::function<const CorCharte*()> charteMethode2;
     // Today, for the document's title; the tests fix it.
     std::function<QDate()> aujourdhui = [] { return QDate::currentDate(); };
+    // The folder the Save dialogs suggest (the user's documents); the tests choose it.
+    std::function<QString()> dossierDocuments;
+    // The settings file that keeps the practitioner; empty: the program's own settings.
+    QString fichierReglages;
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -88,6 +102,8 @@ class Interpretation : public QMainWindow {
     void nouvellePersonne(bool seconde);
     void ouvrirPersonne(bool seconde);
     void appliquerTailleMinimale();
+    // The commands that need the document of the studies ticked: after Ok, until a box moves.
+    void documentPret(bool pret);
     void quitterFenetre(bool fermeture);
 
     Contexte& ctx;
@@ -109,6 +125,9 @@ class Interpretation : public QMainWindow {
     BoiteTexteRiche* TxtLib = nullptr;
     QWidget* colonne = nullptr;  // the controls left of the text
     QMenu* MenFichier = nullptr;
+    QAction* MenEnregistrer = nullptr;
+    QAction* MenRapport = nullptr;
+    QAction* MenPraticien = nullptr;
     QMenu* MenDat1 = nullptr;
     std::array<QAction*, 9> MendatActions{};  // 1 to 8
     bool tailleMinimaleFaite = false;
