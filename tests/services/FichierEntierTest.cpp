@@ -130,7 +130,9 @@ TEST(EcrireFichierEntier, SelonCeQuiEstAuChemin) {
         EXPECT_EQ(EcrireFichierEntier(chemin, "nouveau", c.options), c.raison);
         EXPECT_EQ(Mode(chemin) & (S_IFMT | 07777), c.mode);
         EXPECT_EQ(Contenu(autre), c.autreApres);
-        if (c.raison.isEmpty() && c.autreApres == "autre") EXPECT_EQ(Contenu(chemin), "nouveau");
+        if (c.raison.isEmpty() && c.autreApres == "autre") {
+            EXPECT_EQ(Contenu(chemin), "nouveau");
+        }
         // Nothing left beside: no temporary file, named or not.
         QStringList attendues = avant;
         if (!attendues.contains(QFileInfo(chemin).fileName())) {
@@ -204,7 +206,9 @@ TEST(OuvrirEnLecture, SeulUnFichierOrdinaire) {
         QFile f;
         EXPECT_EQ(OuvrirEnLecture(f, c.chemin, c.lien), c.raison);
         EXPECT_EQ(f.isOpen(), c.raison.isEmpty());
-        if (f.isOpen()) EXPECT_EQ(f.readAll(), "fiche");
+        if (f.isOpen()) {
+            EXPECT_EQ(f.readAll(), "fiche");
+        }
     }
 }
 
