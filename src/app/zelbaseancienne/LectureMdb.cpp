@@ -48,7 +48,7 @@ LectureBaseAncienne LireBaseMdb(const QString& chemin, const LimitesLecture& lim
     // The library would wait for ever on a pipe, or read a device without end.
     QFile essai;
     if (const QString raison = OuvrirEnLecture(essai, chemin); !raison.isEmpty()) {
-        r.erreur = u"Impossible d'ouvrir la base « "_qs + base + u" » : "_qs + raison + u'.';
+        r.erreur = u"Impossible d'ouvrir la base « "_qs + base + u" » : "_qs + raison + u'.';
         return r;
     }
     essai.close();
