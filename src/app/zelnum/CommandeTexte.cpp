@@ -110,8 +110,8 @@ int Executer(const QStringList& arguments) {
     }
     if (!seconde && donne(u"--tous"_qs))
         return MauvaisArguments(Nom, u"--tous ne s'emploie qu'avec la seconde méthode."_qs);
-    const auto etudes =
-        seconde ? LireEtudesMethode2(option(u"--etudes"_qs)) : LireEtudes(Nom, option(u"--etudes"_qs));
+    const auto etudes = seconde ? LireEtudesMethode2(option(u"--etudes"_qs))
+                                : LireEtudes(Nom, option(u"--etudes"_qs));
     if (const int* statut = std::get_if<int>(&etudes)) return *statut;
     const Etudes& e = std::get<Etudes>(etudes);
     const bool entente = !seconde && e.cochees[TextesEntente];
