@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #endif
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -45,8 +46,11 @@ namespace {
 
 void Aide() {
     QString t = u"Usage : zelnum COMMANDE [OPTIONS]\n\nCommandes :\n"_qs;
+    // The summaries in one column, however long the longest name.
+    qsizetype largeur = 0;
+    for (const auto& [nom, c] : Commandes()) largeur = std::max(largeur, nom.size());
     for (const auto& [nom, c] : Commandes())
-        t += u"  "_qs + nom.leftJustified(10) + u" "_qs + c.resume + u"\n"_qs;
+        t += u"  "_qs + nom.leftJustified(largeur) + u" "_qs + c.resume + u"\n"_qs;
     t += u"\n« zelnum aide COMMANDE » détaille une commande.\n"_qs;
     Ecrire(t);
 }
