@@ -256,6 +256,13 @@ QString PersonneAvecPrevision(const QTemporaryDir& dossier, int prevision) {
 
 TEST(ZelnumSecondeMethode, RefusDuTexte) {
     QTemporaryDir dossier;
+    // libmdb reads past its buffers on the damaged catalogue: built with the memory checker,
+    // the reader always dies there; without, it finds the catalogue unreadable.
+#if defined(__SANITIZE_ADDRESS__)
+    const QString CatalogueEndommage = u"est endommagée"_qs;
+#else
+    const QString CatalogueEndommage = u"illisible"_qs;
+#endif
     struct Cas {
         QStringList arguments;
         int statut;
@@ -345,6 +352,13 @@ TEST(ZelnumSecondeMethode, ImportDesBasesDeLAncienneVersion) {
     }
 
     QTemporaryDir dossier;
+    // libmdb reads past its buffers on the damaged catalogue: built with the memory checker,
+    // the reader always dies there; without, it finds the catalogue unreadable.
+#if defined(__SANITIZE_ADDRESS__)
+    const QString CatalogueEndommage = u"est endommagée"_qs;
+#else
+    const QString CatalogueEndommage = u"illisible"_qs;
+#endif
     struct Cas {
         QStringList arguments;
         int statut;
@@ -353,7 +367,7 @@ TEST(ZelnumSecondeMethode, ImportDesBasesDeLAncienneVersion) {
     const Cas cas[] = {
         {{Bases + u"/sans-table.mdb"_qs, dossier.path()}, 1, u"est absente de la base"_qs},
         {{Bases + u"/sans-colonne.mdb"_qs, dossier.path()}, 1, u"« Année de naissance »"_qs},
-        {{Bases + u"/catalogue-endommage.mdb"_qs, dossier.path()}, 1, u"illisible"_qs},
+        {{Bases + u"/catalogue-endommage.mdb"_qs, dossier.path()}, 1, CatalogueEndommage},
         {{Bases + u"/absente.mdb"_qs, dossier.path()}, 1, u"n'existe pas"_qs},
         {{Bases + u"/nombres.mdb"_qs, dossier.filePath(u"absent"_qs)}, 1, u"n'existe pas"_qs},
         {{Bases + u"/nombres.mdb"_qs}, 2, u"il manque DOSSIER"_qs},
